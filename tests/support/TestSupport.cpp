@@ -1,0 +1,56 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+QString testDataDir()
+{
+    const QString dir = QStringLiteral(KORVANI_TESTDATA_DIR);
+    return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+QString testDataFile(const QString& relative)
+{
+    const QString dir = testDataDir();
+    if (dir.isEmpty())
+        return {};
+    const QString path = dir + '/' + relative;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+QString programDir()
+{
+    const QByteArray env = qgetenv("KORVANI_PROGRAM_DIR");
+    return env.isEmpty() ? QStringLiteral(KORVANI_PROGRAM_DIR_DEFAULT) : QString::fromLocal8Bit(env);
+}
+
+int runProgram(const QString& program, const QStringList& args, QByteArray* out, QByteArray* err,
+               int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(timeoutMs))
+        return -1;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return -2;
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
+}
+
+bool haveProgram(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+} // namespace testsupport
