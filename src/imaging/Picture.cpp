@@ -11,10 +11,11 @@ Picture::Picture(int width, int height, int bits, QRgb fill)
     image_ = QImage(width, height, formatForBits(bits));
     if (image_.isNull())
         throw ImagingError("not enough memory for a picture of this size");
+    // fill(QColor) converts to the stored layout; fill(uint) would take raw bytes.
     if (bits == 8)
-        image_.fill(qGray(fill));
+        image_.fill(uint(qGray(fill)));
     else
-        image_.fill(bits == 32 ? fill : (fill | 0xff000000u));
+        image_.fill(QColor::fromRgba(bits == 32 ? fill : (fill | 0xff000000u)));
 }
 
 Picture Picture::fromImage(const QImage& image, int bits)
