@@ -1,0 +1,212 @@
+// Scaling in two separable passes (across, then down) with weight tables in fixed point.
+// The intermediate keeps 6 fraction bits in int16 so that averaging rounds only once.
+
+#include "imaging/Geometry.h"
+#include "imaging/ParallelRows.h"
+#include "imaging/RequirePicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+namespace imaging {
+
+namespace {
+
+constexpr int kMaxSide = 25000;
+constexpr int kWeightBits = 14;
+constexpr int kWeightOne = 1 << kWeightBits;
+constexpr int kMidFractionBits = 6;
+constexpr int kFirstPassShift = kWeightBits - kMidFractionBits;
+constexpr int kSecondPassShift = kWeightBits + kMidFractionBits;
+
+// For every destination position, the contiguous source taps and their weights.
+struct WeightTable {
+    std::vector<int> first;   // first source index
+    std::vector<int> count;   // number of taps
+    std::vector<int> offset;  // into weights
+    std::vector<int32_t> weights;
+    int maxTaps = 0;
+};
+
+double keysCubic(double x) // Keys, a = -0.5 (Catmull-Rom)
+{
+    x = std::fabs(x);
+    if (x < 1)
+        return (1.5 * x - 2.5) * x * x + 1;
+    if (x < 2)
+        return ((-0.5 * x + 2.5) * x - 4) * x + 2;
+    return 0;
+}
+
+// Turns real weights for the source span [lo, lo + raw.size()) into clamped integer taps that
+// sum to exactly kWeightOne.
+void appendTaps(WeightTable& table, int srcSize, int lo, const std::vector<double>& raw)
+{
+    double sum = 0;
+    for (double w : raw)
+        sum += w;
+    const int hi = lo + static_cast<int>(raw.size()) - 1;
+    const int first = std::clamp(lo, 0, srcSize - 1);
+    const int last = std::clamp(hi, 0, srcSize - 1);
+    const int n = last - first + 1;
+    std::vector<double> folded(n, 0.0);
+    for (size_t k = 0; k < raw.size(); ++k)
+        folded[std::clamp(lo + static_cast<int>(k), 0, srcSize - 1) - first] += raw[k] / sum;
+
+    const int offset = static_cast<int>(table.weights.size());
+    int total = 0, largest = 0;
+    for (int k = 0; k < n; ++k) {
+        const int w = static_cast<int>(std::lround(folded[k] * kWeightOne));
+        table.weights.push_back(w);
+        total += w;
+        if (std::abs(w) > std::abs(table.weights[offset + largest]))
+            largest = k;
+    }
+    table.weights[offset + largest] += kWeightOne - total;
+    table.first.push_back(first);
+    table.count.push_back(n);
+    table.offset.push_back(offset);
+    table.maxTaps = std::max(table.maxTaps, n);
+}
+
+WeightTable buildWeights(int srcSize, int dstSize, bool bicubic)
+{
+    WeightTable table;
+    const double scale = static_cast<double>(srcSize) / dstSize;
+    std::vector<double> raw;
+    for (int d = 0; d < dstSize; ++d) {
+        raw.clear();
+        int lo = 0;
+        if (bicubic) {
+            const double widen = std::max(1.0, scale);
+            const double centre = (d + 0.5) * scale - 0.5;
+            lo = static_cast<int>(std::floor(centre - 2 * widen)) + 1;
+            const int hi = static_cast<int>(std::ceil(centre + 2 * widen)) - 1;
+            for (int i = lo; i <= hi; ++i)
+                raw.push_back(keysCubic((i - centre) / widen));
+        } else if (scale > 1) {
+            // Area averaging: each source pixel counts by its overlap with the destination cell.
+            const double start = d * scale, end = (d + 1) * scale;
+            lo = static_cast<int>(std::floor(start));
+            const int hi = std::min(srcSize - 1, static_cast<int>(std::ceil(end)) - 1);
+            for (int i = lo; i <= hi; ++i)
+                raw.push_back(std::min<double>(i + 1, end) - std::max<double>(i, start));
+        } else {
+            const double centre = (d + 0.5) * scale - 0.5;
+            lo = static_cast<int>(std::floor(centre));
+            const double t = centre - lo;
+            raw.push_back(1 - t);
+            raw.push_back(t);
+        }
+        double sum = 0;
+        for (double w : raw)
+            sum += w;
+        if (sum == 0) { // cannot happen for these kernels; keeps the division safe
+            raw.assign(1, 1.0);
+            lo = std::clamp(static_cast<int>(std::lround((d + 0.5) * scale - 0.5)), 0, srcSize - 1);
+        }
+        appendTaps(table, srcSize, lo, raw);
+    }
+    return table;
+}
+
+inline uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+Picture scaleNearest(const Picture& src, int width, int height)
+{
+    const int bpp = src.bytesPerPixel();
+    Picture dst(width, height, src.bitsPerPixel());
+    std::vector<int> xs(width);
+    for (int x = 0; x < width; ++x)
+        xs[x] = static_cast<int>((2LL * x + 1) * src.width() / (2LL * width)) * bpp;
+    parallelRows(height, static_cast<long long>(width) * bpp, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const int sy = static_cast<int>((2LL * y + 1) * src.height() / (2LL * height));
+            const uchar* in = src.scanLine(sy);
+            uchar* out = dst.scanLine(y);
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < bpp; ++c)
+                    out[x * bpp + c] = in[xs[x] + c];
+        }
+    });
+    return dst;
+}
+
+Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
+{
+    const int bpp = src.bytesPerPixel();
+    const WeightTable across = buildWeights(src.width(), width, bicubic);
+    const WeightTable down = buildWeights(src.height(), height, bicubic);
+    const int midStride = width * bpp;
+
+    // Only the source rows some destination row uses need the first pass.
+    const int firstRow = down.first.front();
+    const int lastRow = down.first.back() + down.count.back() - 1;
+    const int midRows = lastRow - firstRow + 1;
+    std::vector<int16_t> mid(static_cast<size_t>(midRows) * midStride);
+
+    parallelRows(midRows, static_cast<long long>(midStride) * across.maxTaps, [&](int begin, int end) {
+        for (int r = begin; r < end; ++r) {
+            const uchar* in = src.scanLine(firstRow + r);
+            int16_t* out = mid.data() + static_cast<size_t>(r) * midStride;
+            for (int x = 0; x < width; ++x) {
+                const int32_t* w = across.weights.data() + across.offset[x];
+                const uchar* p = in + across.first[x] * bpp;
+                const int n = across.count[x];
+                int32_t acc[4] = {0, 0, 0, 0};
+                for (int k = 0; k < n; ++k, p += bpp)
+                    for (int c = 0; c < bpp; ++c)
+                        acc[c] += w[k] * p[c];
+                for (int c = 0; c < bpp; ++c)
+                    out[x * bpp + c] = static_cast<int16_t>((acc[c] + (1 << (kFirstPassShift - 1))) >> kFirstPassShift);
+            }
+        }
+    });
+
+    Picture dst(width, height, src.bitsPerPixel());
+    parallelRows(height, static_cast<long long>(midStride) * down.maxTaps, [&](int begin, int end) {
+        std::vector<int32_t> acc(midStride);
+        for (int y = begin; y < end; ++y) {
+            std::fill(acc.begin(), acc.end(), 1 << (kSecondPassShift - 1));
+            const int32_t* w = down.weights.data() + down.offset[y];
+            for (int k = 0; k < down.count[y]; ++k) {
+                const int16_t* row = mid.data() + static_cast<size_t>(down.first[y] + k - firstRow) * midStride;
+                const int32_t wk = w[k];
+                for (int i = 0; i < midStride; ++i)
+                    acc[i] += wk * row[i];
+            }
+            uchar* out = dst.scanLine(y);
+            for (int i = 0; i < midStride; ++i)
+                out[i] = clampByte(acc[i] >> kSecondPassShift);
+        }
+    });
+    return dst;
+}
+
+} // namespace
+
+void sizePicture(Picture& picture, int width, int height, int flags)
+{
+    requirePicture(picture, "size");
+    if (width < 1 || height < 1)
+        throw ImagingError("size: width and height must be at least 1");
+    if (width > kMaxSide || height > kMaxSide)
+        throw ImagingError("size: the requested picture is too large");
+    if (width == picture.width() && height == picture.height())
+        return;
+    try {
+        if (flags & SizeBicubic)
+            picture = scaleFiltered(picture, width, height, true);
+        else if (flags & SizeResample)
+            picture = scaleFiltered(picture, width, height, false);
+        else
+            picture = scaleNearest(picture, width, height);
+    } catch (const std::bad_alloc&) {
+        throw ImagingError("size: not enough memory for the requested picture");
+    }
+}
+
+} // namespace imaging
