@@ -13,17 +13,28 @@ struct BalanceFactors {
     double green[3] = {0, 1, 0};
     double blue[3] = {0, 0, 1};
 };
+// Each output channel is clamp(round(f0 * R + f1 * G + f2 * B)); with one factor per channel the
+// result equals round(factor * value) (half to even) exactly. At 32 bits alpha is kept; 8-bit
+// pictures become 24-bit first.
 void balanceColors(Picture& picture, const BalanceFactors& factors);
 
-// Converts to an 8-bit grey picture (luma 0.299 R + 0.587 G + 0.114 B, rounded).
+// Converts to an 8-bit grey picture: (299 R + 587 G + 114 B + 500) / 1000. Acts on the whole
+// picture (the depth changes), region or not; 32-bit alpha is dropped.
 void grayScale(Picture& picture);
 
-// Amount on the -1000..1000 scale: positive sharpens (unsharp masking), negative softens,
-// 0 changes nothing.
+// Amount on the -1000..1000 scale (values beyond are clamped); 0 changes nothing.
+// Positive: unsharp masking against a Gaussian of sigma 1, out = in + (amount / 500) * (in - blur),
+// so 500 doubles the fine detail's contrast and 1000 triples it.
+// Negative: out = in + (-amount / 1000) * (blur - in) against a Gaussian of sigma 2, so -1000 gives
+// the blurred picture itself.
 void sharpenPicture(Picture& picture, int amount);
 
-// Gaussian blur of the given radius (0..200; 0 changes nothing). Cost does not grow with the
-// radius.
+// The Gaussian's standard deviation used for a blur radius.
+constexpr double blurSigmaForRadius(int radius) { return radius / 2.0; }
+
+// Gaussian blur with sigma = radius / 2 (radius 0..200, values beyond are clamped; 0 changes
+// nothing). Edges repeat the outermost pixel of the region. Cost does not grow with the radius.
+// At 32 bits alpha is kept.
 void gaussianBlur(Picture& picture, int radius);
 
 } // namespace imaging
