@@ -30,9 +30,15 @@ FileFormat detectFileFormat(const QString& path);
 const char* formatName(FileFormat format);
 
 // Quality factor -> libjpeg quality. Lower is better: 2 is near-lossless (quality 98),
-// the program's usual 4 gives 94; each step up costs 2 quality points down to 5 at factor 255.
-//   quality = clamp(102 - 2 * factor, 5, 100), factor 0 and 1 give 100.
+// the program's usual 4 gives 94; each step up costs 2 quality points down to 5 at factor 49
+// and above.
+//   quality = clamp(102 - 2 * factor, 5, 100), so factors 0 and 1 (and negative ones) give 100.
+// Qualities of 90 and above keep full colour resolution (no chroma subsampling).
 int jpegQualityForFactor(int qualityFactor);
+
+// Pictures with more pixels than this are refused before any pixel memory is taken
+// (a damaged header must not ask for gigabytes).
+inline constexpr qint64 kDefaultMaxPicturePixels = 400'000'000;
 
 // Whole picture, 24 bits (or `bits` = 8/24/32).
 Picture loadPicture(const QString& path, int bits = 24);
@@ -42,16 +48,22 @@ Picture loadPictureResized(const QString& path, int width, int height);
 // A JPEG decoded at 1/denominator of its size by the decoder itself (denominator 1, 2, 4 or 8).
 // Other formats are loaded whole.
 Picture loadPictureScaled(const QString& path, int denominator);
+// The same from a file held in memory; `maxPixels` bounds the size a header may declare.
+Picture loadPictureFromData(const QByteArray& data, int bits = 24, int denominator = 1,
+                            qint64 maxPixels = kDefaultMaxPicturePixels);
 
 struct PictureInfo {
     FileFormat format = FileFormat::Unknown;
     int width = 0;
     int height = 0;
     int bitsPerPixel = 0;   // as stored in the file (8 for palette and grey, 24, 32, ...)
-    QString compression;    // "JPEG", "Progressive JPEG", "LZW", "None", "RLE", "Deflate", "LZW (GIF)"
+    // "JPEG", "Progressive JPEG", "Lossless JPEG", "LZW", "None", "RLE", "Bitfields",
+    // "Deflate", "PackBits", "CCITT", "LZW (GIF)"
+    QString compression;
 };
 // Reads the header only; throws ImagingError when the file is not a picture we read.
 PictureInfo readPictureInfo(const QString& path);
+PictureInfo readPictureInfoFromData(const QByteArray& data);
 
 // Saves with a format code of the table above. `bits` 24 or 32 for BMP; the other codes use
 // their own depth. `qualityFactor` only counts for JPEG.
@@ -60,10 +72,13 @@ void savePicture(const Picture& picture, const QString& path, int formatCode, in
 // PNG is written by Qt's encoder (24 bits, or 32 with alpha).
 void savePng(const Picture& picture, const QString& path);
 
-// Encodes to memory (used by the savers and by tests).
+// Encodes to memory (used by the savers and by tests). `quality` is libjpeg's 1..100.
+// JPEG, TIFF and GIF take the picture's colours at 24 bits (32-bit pictures are flattened
+// onto white first); BMP writes `bits` 24 or 32 (alpha kept); PNG keeps the picture's depth.
 QByteArray encodeJpeg(const Picture& picture, int quality);
 QByteArray encodeBmp(const Picture& picture, int bits);
 QByteArray encodeGif(const Picture& picture);
 QByteArray encodeTiffLzw(const Picture& picture);
+QByteArray encodePng(const Picture& picture);
 
 } // namespace imaging

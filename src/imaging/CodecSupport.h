@@ -1,0 +1,50 @@
+#pragma once
+// Internal helpers shared by the codec files; not part of the imaging interface.
+//
+// Decoders work on the whole file in memory and throw ImagingError with a short reason
+// ("the file is truncated"); the loaders put the file name in front of it.
+
+#include "imaging/Codecs.h"
+
+#include <QImage>
+#include <cstdint>
+#include <cstring>
+
+namespace imaging::codec {
+
+struct DecodeRequest {
+    int bits = 24;          // 8, 24 or 32
+    int denominator = 1;    // JPEG only: 1, 2, 4 or 8
+    qint64 maxPixels = kDefaultMaxPicturePixels;
+};
+
+[[noreturn]] inline void fail(const std::string& reason) { throw ImagingError(reason); }
+
+// Refuses sizes that are empty, negative or larger than the request allows.
+void checkPictureSize(qint64 width, qint64 height, const DecodeRequest& request);
+
+Picture decodeJpeg(const QByteArray& data, const DecodeRequest& request);
+Picture decodeBmp(const QByteArray& data, const DecodeRequest& request);
+Picture decodeGif(const QByteArray& data, const DecodeRequest& request);
+Picture decodeTiff(const QByteArray& data, const DecodeRequest& request);
+// PNG and anything else Qt's built-in readers handle; `qtFormat` is e.g. "png" or "bmp".
+Picture decodeWithQt(const QByteArray& data, const char* qtFormat, const DecodeRequest& request);
+
+PictureInfo jpegInfo(const QByteArray& data);
+PictureInfo bmpInfo(const QByteArray& data);
+PictureInfo gifInfo(const QByteArray& data);
+PictureInfo tiffInfo(const QByteArray& data);
+PictureInfo pngInfo(const QByteArray& data);
+
+// Little- and big-endian reads; callers check the bounds first.
+inline uint16_t le16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t le32(const uchar* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+inline uint16_t be16(const uchar* p) { return uint16_t((p[0] << 8) | p[1]); }
+inline uint32_t be32(const uchar* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]); }
+inline void putLe16(uchar* p, uint16_t v) { p[0] = uchar(v); p[1] = uchar(v >> 8); }
+inline void putLe32(uchar* p, uint32_t v) { for (int i = 0; i < 4; ++i) p[i] = uchar(v >> (8 * i)); }
+
+// The picture in a depth an encoder takes (a copy only when the depth differs).
+Picture pictureAtDepth(const Picture& picture, int bits);
+
+} // namespace imaging::codec

@@ -1,0 +1,236 @@
+// JPEG through libjpeg-turbo. Errors of the library come back through longjmp; every function
+// that calls setjmp below holds only plain data, and the objects that own memory live in the
+// caller's frame, so nothing is skipped when the library jumps out.
+#include "imaging/CodecSupport.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace imaging {
+namespace {
+
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    bool truncated;
+};
+
+void jumpOnError(j_common_ptr cinfo)
+{
+    auto* error = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, error->message);
+    std::longjmp(error->jump, 1);
+}
+
+// A file that ends early would otherwise decode as a grey-filled picture with a warning.
+void jumpOnTruncation(j_common_ptr cinfo, int level)
+{
+    auto* error = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+        error->truncated = true;
+        std::longjmp(error->jump, 1);
+    }
+}
+
+void silence(j_common_ptr) {}
+
+void initErrorManager(JpegErrorManager& error)
+{
+    jpeg_std_error(&error.base);
+    error.base.error_exit = jumpOnError;
+    error.base.emit_message = jumpOnTruncation;
+    error.base.output_message = silence;
+    error.message[0] = '\0';
+    error.truncated = false;
+}
+
+struct Decoder {
+    jpeg_decompress_struct info{};
+    JpegErrorManager error{};
+    bool created = false;
+    Decoder() { initErrorManager(error); info.err = &error.base; }
+    ~Decoder() { if (created) jpeg_destroy_decompress(&info); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    [[noreturn]] void fail() const
+    {
+        if (error.truncated)
+            codec::fail("the file is truncated");
+        codec::fail(std::string("the JPEG data is damaged (") + error.message + ")");
+    }
+};
+
+bool readHeader(Decoder& d, const uchar* bytes, size_t size)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    jpeg_create_decompress(&d.info);
+    d.created = true;
+    jpeg_mem_src(&d.info, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.info, TRUE);
+    return true;
+}
+
+bool startDecoding(Decoder& d, J_COLOR_SPACE outSpace, int denominator)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    d.info.out_color_space = outSpace;
+    d.info.scale_num = 1;
+    d.info.scale_denom = static_cast<unsigned>(denominator);
+    jpeg_start_decompress(&d.info);
+    return true;
+}
+
+// Decodes straight into the picture rows.
+bool readRows(Decoder& d, JSAMPROW* rows)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    while (d.info.output_scanline < d.info.output_height)
+        jpeg_read_scanlines(&d.info, rows + d.info.output_scanline,
+                            d.info.output_height - d.info.output_scanline);
+    return true;
+}
+
+// CMYK and YCCK come out as CMYK; Adobe files store the inks inverted (255 = no ink).
+bool readCmykRows(Decoder& d, JSAMPROW* rows, uchar* cmyk, int outBytes)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    const bool inverted = d.info.saw_Adobe_marker;
+    const unsigned width = d.info.output_width;
+    while (d.info.output_scanline < d.info.output_height) {
+        uchar* out = rows[d.info.output_scanline];
+        JSAMPROW in = cmyk;
+        jpeg_read_scanlines(&d.info, &in, 1);
+        for (unsigned x = 0; x < width; ++x, out += outBytes) {
+            int c = cmyk[4 * x], m = cmyk[4 * x + 1], y = cmyk[4 * x + 2], k = cmyk[4 * x + 3];
+            if (!inverted) {
+                c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k;
+            }
+            out[0] = uchar((y * k + 127) / 255);
+            out[1] = uchar((m * k + 127) / 255);
+            out[2] = uchar((c * k + 127) / 255);
+            if (outBytes == 4)
+                out[3] = 255;
+        }
+    }
+    return true;
+}
+
+struct Encoder {
+    jpeg_compress_struct info{};
+    JpegErrorManager error{};
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    bool created = false;
+    Encoder() { initErrorManager(error); info.err = &error.base; }
+    ~Encoder()
+    {
+        if (created)
+            jpeg_destroy_compress(&info);
+        std::free(buffer);
+    }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+};
+
+bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
+{
+    if (setjmp(e.error.jump))
+        return false;
+    jpeg_create_compress(&e.info);
+    e.created = true;
+    jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+    e.info.image_width = static_cast<JDIMENSION>(width);
+    e.info.image_height = static_cast<JDIMENSION>(height);
+    e.info.input_components = 3;
+    e.info.in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(&e.info);
+    jpeg_set_quality(&e.info, quality, TRUE);
+    e.info.optimize_coding = TRUE;
+    if (quality >= 90) {
+        e.info.comp_info[0].h_samp_factor = 1;
+        e.info.comp_info[0].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&e.info, TRUE);
+    while (e.info.next_scanline < e.info.image_height)
+        jpeg_write_scanlines(&e.info, rows + e.info.next_scanline,
+                             e.info.image_height - e.info.next_scanline);
+    jpeg_finish_compress(&e.info);
+    return true;
+}
+
+} // namespace
+
+int jpegQualityForFactor(int qualityFactor)
+{
+    return std::clamp(102 - 2 * qualityFactor, 5, 100);
+}
+
+Picture codec::decodeJpeg(const QByteArray& data, const DecodeRequest& request)
+{
+    const int denominator = request.denominator;
+    if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
+        fail("the scale 1/" + std::to_string(denominator) + " is not one of 1, 1/2, 1/4, 1/8");
+
+    Decoder d;
+    if (!readHeader(d, reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())))
+        d.fail();
+    checkPictureSize(d.info.image_width, d.info.image_height, request);
+
+    const J_COLOR_SPACE source = d.info.jpeg_color_space;
+    const bool cmyk = source == JCS_CMYK || source == JCS_YCCK;
+    const bool grey = source == JCS_GRAYSCALE;
+    const int outBits = request.bits == 8 && grey ? 8 : request.bits == 32 ? 32 : 24;
+    J_COLOR_SPACE outSpace = outBits == 8 ? JCS_GRAYSCALE : outBits == 32 ? JCS_EXT_BGRA : JCS_EXT_BGR;
+    if (cmyk)
+        outSpace = JCS_CMYK;
+    if (!startDecoding(d, outSpace, denominator))
+        d.fail();
+
+    // Left uninitialised: the decoder writes every byte of every row.
+    Picture picture = Picture::fromImage(
+        QImage(int(d.info.output_width), int(d.info.output_height), formatForBits(outBits)), outBits);
+    if (picture.isNull())
+        fail("there is not enough memory for a picture of this size");
+    std::vector<JSAMPROW> rows(size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y)
+        rows[size_t(y)] = picture.scanLine(y);
+    if (cmyk) {
+        std::vector<uchar> cmykRow(size_t(d.info.output_width) * 4);
+        if (!readCmykRows(d, rows.data(), cmykRow.data(), outBits / 8))
+            d.fail();
+    } else if (!readRows(d, rows.data())) {
+        d.fail();
+    }
+    if (request.bits != outBits)
+        picture.convertTo(request.bits);
+    return picture;
+}
+
+QByteArray encodeJpeg(const Picture& picture, int quality)
+{
+    if (picture.isNull())
+        throw ImagingError("there is no picture to encode");
+    const Picture source = codec::pictureAtDepth(picture, 24);
+    std::vector<JSAMPROW> rows(size_t(source.height()));
+    for (int y = 0; y < source.height(); ++y)
+        rows[size_t(y)] = const_cast<uchar*>(source.scanLine(y));
+
+    Encoder e;
+    if (!compress(e, rows.data(), source.width(), source.height(), std::clamp(quality, 1, 100)))
+        throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
+    return QByteArray(reinterpret_cast<const char*>(e.buffer), qsizetype(e.size));
+}
+
+} // namespace imaging
