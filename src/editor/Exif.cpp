@@ -249,16 +249,17 @@ QString TExif::orientationName(int orientation)
     return QString::fromLatin1(kNames[orientation - 1]);
 }
 
-QString TExif::textForDisplay(const QByteArray& text)
-{
-    const qsizetype zero = text.indexOf('\0');
-    const QByteArray bytes = zero < 0 ? text : text.left(zero);
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString decoded = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : decoded;
-}
-
 namespace {
+
+// Cameras pad texts with blanks up to a fixed length.
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    text.truncate(end);
+    return text;
+}
 
 QString utf16ForDisplay(QByteArray bytes, bool bigEndian)
 {
@@ -281,31 +282,28 @@ QString utf16ForDisplay(QByteArray bytes, bool bigEndian)
     return text;
 }
 
-QString withoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 } // namespace
+
+QString TExif::textForDisplay(const QByteArray& text)
+{
+    const qsizetype zero = text.indexOf('\0');
+    const QByteArray bytes = zero < 0 ? text : text.left(zero);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    return withoutTrailingBlanks(utf8.hasError() ? QString::fromLatin1(bytes) : decoded);
+}
 
 QString TExif::userCommentForDisplay(const QByteArray& comment, bool bigEndian)
 {
     constexpr qsizetype kPrefixSize = 8;
     const QByteArray prefix = comment.left(kPrefixSize);
     const QByteArray rest = comment.mid(kPrefixSize);
-    QString text;
     if (prefix == QByteArray("UNICODE\0", kPrefixSize))
-        text = utf16ForDisplay(rest, bigEndian);
-    else if (prefix == QByteArray("ASCII\0\0\0", kPrefixSize) || prefix == QByteArray("JIS\0\0\0\0\0", kPrefixSize)
+        return withoutTrailingBlanks(utf16ForDisplay(rest, bigEndian));
+    if (prefix == QByteArray("ASCII\0\0\0", kPrefixSize) || prefix == QByteArray("JIS\0\0\0\0\0", kPrefixSize)
              || prefix == QByteArray(kPrefixSize, '\0'))
-        text = textForDisplay(rest);
-    else
-        text = textForDisplay(comment);
-    return withoutTrailingBlanks(text);
+        return textForDisplay(rest);
+    return textForDisplay(comment);
 }
 
 QString TExif::displayText(ExifField field) const

@@ -68,10 +68,11 @@ public:
 
     // "Normal" ... "Rotated 90 left" for 1 to 8, "Unknown" otherwise.
     static QString orientationName(int orientation);
-    // The bytes up to the first zero byte, as UTF-8 when they are valid UTF-8, else as Latin-1.
+    // The bytes up to the first zero byte, as UTF-8 when they are valid UTF-8, else as Latin-1,
+    // without trailing blanks.
     static QString textForDisplay(const QByteArray& text);
     // A user comment without its character-code prefix ("ASCII", "UNICODE" as UTF-16 in the given
     // byte order unless a byte-order mark says otherwise, "JIS", or undefined), up to the first
-    // zero character, without the trailing blanks cameras pad it with.
+    // zero character, without trailing blanks.
     static QString userCommentForDisplay(const QByteArray& comment, bool bigEndian);
 };
