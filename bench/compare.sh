@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Times whole commands of korvani-cli side by side with libvips and ImageMagick on a 3600 x 2700
+# JPEG and prints the ratios ours/vips and ours/ImageMagick (below 1: we are faster).
+# Usage: bench/compare.sh [build-dir]   (default: build; RUNS=n changes the 5 timed runs)
+# The radius-200 blur takes about a minute per run for the peer tools.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+CLI="$BUILD_DIR/bin/korvani-cli"
+if [[ ! -x "$CLI" ]]; then
+  echo "korvani-cli not found at $CLI; build it first" >&2
+  exit 0
+fi
+for tool in hyperfine vips convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is not installed; nothing to compare" >&2
+    exit 0
+  fi
+done
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+IN="$WORK/in.jpg"
+convert -size 3600x2700 plasma:fractal -seed 7 -quality 92 "$IN"
+
+# The blur radius maps to sigma = radius / 2 (see imaging/Filters.h). ImageMagick runs its
+# separable -blur: the same Gaussian as -gaussian-blur, which at sigma 100 would take hours.
+sigma() { awk -v r="$1" 'BEGIN { printf "%g", r / 2 }'; }
+
+# name | ours | vips | ImageMagick
+CASES=(
+  "decode+encode|$CLI rotate 0 $IN -o $WORK/k.jpg|vips copy $IN $WORK/v.jpg|convert $IN $WORK/m.jpg"
+  "resize 1000 bicubic|$CLI size 1000 750 --bicubic $IN -o $WORK/k.jpg|vips resize $IN $WORK/v.jpg 0.2778 --kernel cubic|convert $IN -filter Catrom -resize 1000x1000 $WORK/m.jpg"
+  "rotate 45 grow|$CLI rotate 4500 --fill FFFFFF $IN -o $WORK/k.jpg|vips similarity $IN $WORK/v.jpg --angle 45 --background 255|convert $IN -background white -rotate 45 $WORK/m.jpg"
+  "blur radius 5|$CLI blur 5 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg $(sigma 5)|convert $IN -blur 0x$(sigma 5) $WORK/m.jpg"
+  "blur radius 200|$CLI blur 200 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg $(sigma 200)|convert $IN -blur 0x$(sigma 200) $WORK/m.jpg"
+  "sharpen 500|$CLI sharpen 500 $IN -o $WORK/k.jpg|vips sharpen $IN $WORK/v.jpg|convert $IN -unsharp 0x1+2 $WORK/m.jpg"
+)
+
+# Mean seconds of one command, or "-" when it fails.
+mean_of() {
+  local json="$WORK/result.json"
+  if ! hyperfine --warmup 1 --runs "${RUNS:-5}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err"; then
+    echo "-"
+    return
+  fi
+  python3 -c 'import json,sys; print("%.4f" % json.load(open(sys.argv[1]))["results"][0]["mean"])' "$json"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+
+printf "%-22s %10s %10s %10s %10s %10s\n" "operation" "ours s" "vips s" "magick s" "ours/vips" "ours/magick"
+for entry in "${CASES[@]}"; do
+  IFS='|' read -r name ours vips magick <<<"$entry"
+  o=$(mean_of "$ours")
+  v=$(mean_of "$vips")
+  m=$(mean_of "$magick")
+  printf "%-22s %10s %10s %10s %10s %10s\n" "$name" "$o" "$v" "$m" "$(ratio "$o" "$v")" "$(ratio "$o" "$m")"
+done
+exit 0
