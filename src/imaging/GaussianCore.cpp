@@ -38,23 +38,38 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
-// Box pass along a line of n positions, `ch` interleaved channels.
-void boxLine(const float* in, float* out, int n, int ch, const ExtendedBox& box)
+// Box pass along a line of n positions of CH interleaved channels. Positions whose window stays
+// inside the line skip the index clamping.
+template <int CH>
+void boxLine(const float* in, float* out, int n, const ExtendedBox& box)
 {
     const int r = box.radius;
-    float sum[4] = {0, 0, 0, 0};
+    const float alpha = box.alpha, norm = box.norm;
+    float sum[CH] = {};
     for (int k = -r; k <= r; ++k)
-        for (int c = 0; c < ch; ++c)
-            sum[c] += in[clampIndex(k, n) * ch + c];
-    for (int i = 0; i < n; ++i) {
-        const float* before = in + clampIndex(i - r - 1, n) * ch;
-        const float* after = in + clampIndex(i + r + 1, n) * ch;
-        const float* leaving = in + clampIndex(i - r, n) * ch;
-        for (int c = 0; c < ch; ++c) {
-            out[i * ch + c] = (sum[c] + box.alpha * (before[c] + after[c])) * box.norm;
+        for (int c = 0; c < CH; ++c)
+            sum[c] += in[clampIndex(k, n) * CH + c];
+    auto step = [&](int i, const float* before, const float* after, const float* leaving) {
+        for (int c = 0; c < CH; ++c) {
+            out[i * CH + c] = (sum[c] + alpha * (before[c] + after[c])) * norm;
             sum[c] += after[c] - leaving[c];
         }
-    }
+    };
+    const int innerBegin = std::min(n, r + 1), innerEnd = std::max(innerBegin, n - r - 1);
+    for (int i = 0; i < innerBegin; ++i)
+        step(i, in + clampIndex(i - r - 1, n) * CH, in + clampIndex(i + r + 1, n) * CH, in + clampIndex(i - r, n) * CH);
+    for (int i = innerBegin; i < innerEnd; ++i)
+        step(i, in + (i - r - 1) * CH, in + (i + r + 1) * CH, in + (i - r) * CH);
+    for (int i = innerEnd; i < n; ++i)
+        step(i, in + clampIndex(i - r - 1, n) * CH, in + clampIndex(i + r + 1, n) * CH, in + clampIndex(i - r, n) * CH);
+}
+
+void boxLine(const float* in, float* out, int n, int ch, const ExtendedBox& box)
+{
+    if (ch == 3)
+        boxLine<3>(in, out, n, box);
+    else
+        boxLine<1>(in, out, n, box);
 }
 
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
