@@ -48,13 +48,18 @@ Picture turnQuarters(const Picture& src, int quarters)
         start = (w - 1) * bpp; stepX = line; stepY = -bpp; break;
     }
     const uchar* base = src.scanLine(0);
+    // Tiles of 32 x 32 keep the column-wise reads of odd turns inside the cache.
+    constexpr int tile = 32;
     parallelRows(dst.height(), static_cast<long long>(dw) * bpp, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const uchar* p = base + start + y * stepY;
-            uchar* out = dst.scanLine(y);
-            for (int x = 0; x < dw; ++x, p += stepX, out += bpp)
-                std::memcpy(out, p, bpp);
-        }
+        for (int ty = begin; ty < end; ty += tile)
+            for (int tx = 0; tx < dw; tx += tile)
+                for (int y = ty; y < std::min(end, ty + tile); ++y) {
+                    const int xEnd = std::min(dw, tx + tile);
+                    const uchar* p = base + start + y * stepY + tx * stepX;
+                    uchar* out = dst.scanLine(y) + tx * bpp;
+                    for (int x = tx; x < xEnd; ++x, p += stepX, out += bpp)
+                        std::memcpy(out, p, bpp);
+                }
     });
     return dst;
 }
