@@ -135,6 +135,22 @@ Picture scaleNearest(const Picture& src, int width, int height)
     return dst;
 }
 
+template <int BPP>
+void scaleRowAcross(const uchar* in, int16_t* out, int width, const WeightTable& across)
+{
+    for (int x = 0; x < width; ++x) {
+        const int32_t* w = across.weights.data() + across.offset[x];
+        const uchar* p = in + across.first[x] * BPP;
+        const int n = across.count[x];
+        int32_t acc[BPP] = {};
+        for (int k = 0; k < n; ++k, p += BPP)
+            for (int c = 0; c < BPP; ++c)
+                acc[c] += w[k] * p[c];
+        for (int c = 0; c < BPP; ++c)
+            out[x * BPP + c] = static_cast<int16_t>((acc[c] + (1 << (kFirstPassShift - 1))) >> kFirstPassShift);
+    }
+}
+
 Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
 {
     const int bpp = src.bytesPerPixel();
@@ -152,16 +168,10 @@ Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
         for (int r = begin; r < end; ++r) {
             const uchar* in = src.scanLine(firstRow + r);
             int16_t* out = mid.data() + static_cast<size_t>(r) * midStride;
-            for (int x = 0; x < width; ++x) {
-                const int32_t* w = across.weights.data() + across.offset[x];
-                const uchar* p = in + across.first[x] * bpp;
-                const int n = across.count[x];
-                int32_t acc[4] = {0, 0, 0, 0};
-                for (int k = 0; k < n; ++k, p += bpp)
-                    for (int c = 0; c < bpp; ++c)
-                        acc[c] += w[k] * p[c];
-                for (int c = 0; c < bpp; ++c)
-                    out[x * bpp + c] = static_cast<int16_t>((acc[c] + (1 << (kFirstPassShift - 1))) >> kFirstPassShift);
+            switch (bpp) {
+            case 1: scaleRowAcross<1>(in, out, width, across); break;
+            case 3: scaleRowAcross<3>(in, out, width, across); break;
+            default: scaleRowAcross<4>(in, out, width, across); break;
             }
         }
     });
