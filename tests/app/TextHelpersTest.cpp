@@ -107,3 +107,15 @@ TEST(PathHelpers, FoldersNamesAndTokens)
     EXPECT_EQ(blanks(0), "");
     EXPECT_EQ(blanks(-2), "");
 }
+
+#include "app/ShellOpen.h"
+
+TEST(ShellOpen, TextsBecomeUrlsForTheDesktop)
+{
+    EXPECT_EQ(app::urlForShellOpen("https://www.korvani.example/").toString(), "https://www.korvani.example/");
+    EXPECT_EQ(app::urlForShellOpen("www.korvani.example").toString(), "https://www.korvani.example");
+    EXPECT_EQ(app::urlForShellOpen("mailto:support@korvani.example").scheme(), "mailto");
+    EXPECT_EQ(app::urlForShellOpen("/opt/k/help_GR/help.html"), QUrl::fromLocalFile("/opt/k/help_GR/help.html"));
+    EXPECT_EQ(app::urlForShellOpen("/opt/k/a b#c.html").toLocalFile(), "/opt/k/a b#c.html");
+    EXPECT_FALSE(app::urlForShellOpen("  ").isValid());
+}
