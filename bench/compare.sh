@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times whole commands of korvani-cli side by side with libvips and ImageMagick on a 3600 x 2700
 # JPEG and prints the ratios ours/vips and ours/ImageMagick (below 1: we are faster).
-# Usage: bench/compare.sh [build-dir]   (default: build; RUNS=n changes the 5 timed runs)
+# Usage: bench/compare.sh [build-dir]   (default: build)
+#   RUNS=n changes the 5 timed runs; ONLY=text keeps the operations whose name contains it.
 # The radius-200 blur takes about a minute per run for the peer tools.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -37,10 +38,12 @@ CASES=(
   "sharpen 500|$CLI sharpen 500 $IN -o $WORK/k.jpg|vips sharpen $IN $WORK/v.jpg|convert $IN -unsharp 0x1+2 $WORK/m.jpg"
 )
 
-# Mean seconds of one command, or "-" when it fails.
+# Mean seconds of one command, or "-" when it fails or writes no picture ($2).
 mean_of() {
   local json="$WORK/result.json"
-  if ! hyperfine --warmup 1 --runs "${RUNS:-5}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err"; then
+  rm -f "$2"
+  if ! hyperfine --warmup 1 --runs "${RUNS:-5}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err" \
+     || [[ ! -s "$2" ]]; then
     echo "-"
     return
   fi
@@ -52,9 +55,10 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
 printf "%-22s %10s %10s %10s %10s %10s\n" "operation" "ours s" "vips s" "magick s" "ours/vips" "ours/magick"
 for entry in "${CASES[@]}"; do
   IFS='|' read -r name ours vips magick <<<"$entry"
-  o=$(mean_of "$ours")
-  v=$(mean_of "$vips")
-  m=$(mean_of "$magick")
+  [[ -n "${ONLY:-}" && "$name" != *"$ONLY"* ]] && continue
+  o=$(mean_of "$ours" "$WORK/k.jpg")
+  v=$(mean_of "$vips" "$WORK/v.jpg")
+  m=$(mean_of "$magick" "$WORK/m.jpg")
   printf "%-22s %10s %10s %10s %10s %10s\n" "$name" "$o" "$v" "$m" "$(ratio "$o" "$v")" "$(ratio "$o" "$m")"
 done
 exit 0

@@ -30,7 +30,7 @@ TEST(Rotate, QuarterTurnsMovePixelsExactly)
         {-9000, true, [](int x, int y, int w, int) { return QPoint(w - 1 - y, x); }},
         {36000, false, [](int x, int y, int, int) { return QPoint(x, y); }},
     };
-    for (int bits : {24, 32})
+    for (int bits : {8, 24, 32})
         for (const auto& c : cases) {
             const Picture src = distinct(7, 5, bits);
             Picture p = src;

@@ -24,11 +24,13 @@ class SizeModes : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(SizeModes, GivesTheExactSizeAndKeepsAFlatColourFlat)
 {
     const SizeCase c = GetParam();
-    for (int bits : {24, 32}) {
+    for (int bits : {8, 24, 32}) {
         Picture p(37, 23, bits, qRgba(200, 90, 13, 255));
         sizePicture(p, c.width, c.height, c.flags);
         EXPECT_EQ(p.bitsPerPixel(), bits);
-        EXPECT_TRUE(matches(p, c.width, c.height, [](int, int) { return Pixel{13, 90, 200, 255}; }));
+        const int grey = qGray(200, 90, 13);
+        const Pixel expected = bits == 8 ? Pixel{grey, grey, grey, 255} : Pixel{13, 90, 200, 255};
+        EXPECT_TRUE(matches(p, c.width, c.height, [&](int, int) { return expected; })) << bits << " bits";
     }
 }
 
