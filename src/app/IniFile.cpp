@@ -191,7 +191,9 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    // A value never spans lines in this format.
+    // A key must survive being read back; a value never spans lines in this format.
+    if (key.trimmed().isEmpty() || key.contains(u'=') || key.contains(u'\n') || key.contains(u'\r'))
+        return;
     QString clean = value;
     clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 

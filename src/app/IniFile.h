@@ -48,6 +48,8 @@ public:
     // True for any non-zero integer, false for 0; a non-integer value gives `fallback`.
     bool readBool(const QString& section, const QString& key, bool fallback) const;
 
+    // Line breaks in the value become blanks; an empty key or one with "=" or a line break is
+    // not written.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     // Written as "1" or "0".

@@ -103,6 +103,8 @@ TEST(IniFile, WritingKeepsOtherSectionsKeysCommentsAndOrder)
     ini.writeString("A", "Four", "4");     // new key after the last entry, before the blank line
     ini.writeString("C", "Five", "5");     // new section at the end after a blank line
     ini.writeString("B", "Six", "line\nbreak");
+    ini.writeString("B", "", "lost");       // keys that could not be read back are not written
+    ini.writeString("B", "a=b", "lost");
     EXPECT_EQ(ini.toBytes(), QByteArray("[A]\r\nOne=1\r\n; note\r\nTwo=22\r\nFour=4\r\n\r\n"
                                         "[B]\r\nThree=3\r\nSix=line break\r\n\r\n[C]\r\nFive=5\r\n"));
     ini.deleteKey("A", "one");
