@@ -54,9 +54,9 @@ struct GifWriter {
     }
 };
 
-[[noreturn]] void failRead(int error)
+[[noreturn]] void failRead(int error, const MemorySource& source)
 {
-    if (error == D_GIF_ERR_READ_FAILED || error == D_GIF_ERR_EOF_TOO_SOON)
+    if (error == D_GIF_ERR_READ_FAILED || error == D_GIF_ERR_EOF_TOO_SOON || source.pos >= source.data->size())
         codec::fail("the file is truncated");
     const char* text = GifErrorString(error);
     codec::fail(std::string("the GIF data is damaged (") + (text ? text : "unknown error") + ")");
@@ -71,26 +71,26 @@ Picture codec::decodeGif(const QByteArray& data, const DecodeRequest& request)
     GifReader reader;
     reader.gif = DGifOpen(&source, readFromMemory, &error);
     if (!reader.gif)
-        failRead(error);
+        failRead(error, source);
     GifFileType* gif = reader.gif;
 
     int transparent = -1;
     for (;;) {
         GifRecordType type;
         if (DGifGetRecordType(gif, &type) == GIF_ERROR)
-            failRead(gif->Error);
+            failRead(gif->Error, source);
         if (type == TERMINATE_RECORD_TYPE)
             fail("the GIF file holds no picture");
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* block = nullptr;
             if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
-                failRead(gif->Error);
+                failRead(gif->Error, source);
             if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4)
                 transparent = (block[1] & 1) ? block[4] : -1;
             while (block) {
                 if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
-                    failRead(gif->Error);
+                    failRead(gif->Error, source);
             }
             continue;
         }
@@ -98,7 +98,7 @@ Picture codec::decodeGif(const QByteArray& data, const DecodeRequest& request)
             continue;
 
         if (DGifGetImageDesc(gif) == GIF_ERROR)
-            failRead(gif->Error);
+            failRead(gif->Error, source);
         const GifImageDesc& frame = gif->Image;
         const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
         if (!map || !map->Colors)
@@ -116,7 +116,7 @@ Picture codec::decodeGif(const QByteArray& data, const DecodeRequest& request)
         std::vector<GifPixelType> line(size_t(frame.Width));
         const auto decodeRow = [&](int row) {
             if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
-                failRead(gif->Error);
+                failRead(gif->Error, source);
             const int y = frame.Top + row;
             if (y < 0 || y >= canvasHeight)
                 return;
