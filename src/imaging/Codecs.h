@@ -7,6 +7,11 @@
 //
 // Saving writes to a temporary file in the target folder and renames it over the target, so a
 // failed save leaves an existing file as it was.
+//
+// Error texts are one English sentence naming the file, e.g.
+//   "Cannot read picture 'x.jpg': the file is truncated."
+// The functions keep no shared state: different pictures may be loaded and saved on different
+// threads at the same time.
 
 #include "imaging/Picture.h"
 

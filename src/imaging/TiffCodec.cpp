@@ -142,6 +142,15 @@ Picture codec::decodeTiff(const QByteArray& data, const DecodeRequest& request)
                                    ORIENTATION_TOPLEFT, 1)
         || !messages.error.empty())
         failDamaged(messages);
+    // Most files have no alpha at all; telling Qt so spares flattening them onto white.
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            opaque &= row[4 * x + 3] == 255;
+    }
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_RGBX8888);
     return Picture::fromImage(image, request.bits);
 }
 
