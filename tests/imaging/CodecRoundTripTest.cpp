@@ -159,3 +159,16 @@ TEST(CodecRoundTrip, LoadsAtTheRequestedDepth)
     p24.convertTo(32);
     EXPECT_EQ(compare(p32, p24).largest, 0);
 }
+
+TEST(CodecRoundTrip, InterlacedGifFromImageMagickReadsInRowOrder)
+{
+    if (!testsupport::haveProgram("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("src.png"), gif = dir.filePath("interlaced.gif");
+    savePng(fewColours(40, 29), png);
+    ASSERT_EQ(testsupport::runProgram("convert", {png, "-interlace", "GIF", gif}), 0);
+    ASSERT_EQ(identify(gif, "%[interlace]"), "GIF");
+    const Picture ours = loadPicture(gif);
+    EXPECT_EQ(compare(ours, decodedByImageMagick(gif, 40, 29)).largest, 0);
+}
