@@ -12,7 +12,7 @@ namespace {
 
 using codec::fail;
 
-// The whole file, mapped where possible; stays valid while the object lives.
+// The whole file in memory.
 class FileBytes {
 public:
     explicit FileBytes(const QString& path) : file_(path)
@@ -24,15 +24,12 @@ public:
             fail("it is a folder, not a file");
         if (!file_.open(QIODevice::ReadOnly))
             fail("the file cannot be opened (" + file_.errorString().toStdString() + ")");
-        const qint64 size = file_.size();
-        if (size == 0)
-            fail("the file is empty");
-        if (uchar* mapped = file_.map(0, size))
-            bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-        else
-            bytes_ = file_.readAll();
+        // Read, not mapped: a file cut short by another program while we decode it would
+        // otherwise end the process with a bus error.
+        bytes_ = file_.readAll();
         if (bytes_.isEmpty())
-            fail("the file is empty");
+            fail(file_.error() == QFileDevice::NoError ? "the file is empty"
+                                                       : "the file cannot be read (" + file_.errorString().toStdString() + ")");
     }
     const QByteArray& bytes() const { return bytes_; }
 
