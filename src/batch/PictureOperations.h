@@ -1,0 +1,32 @@
+#pragma once
+// The single-picture operations of the command-line tool, declared once: name, arguments and
+// what they do. The tool's usage text and its argument checks come from this table.
+
+#include "imaging/Picture.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace batch {
+
+struct OperationOptions {
+    QStringList positional; // the operation's own arguments, in order
+    bool bicubic = false;   // size --bicubic
+    bool noResize = false;  // rotate --no-resize
+    QRgb fill = qRgb(255, 255, 255);
+};
+
+struct PictureOperation {
+    QString name;
+    QStringList argumentNames; // shown in the usage text
+    QString summary;
+    // Throws std::invalid_argument for bad arguments, imaging::ImagingError for failures.
+    std::function<void(imaging::Picture&, const OperationOptions&)> apply;
+};
+
+const std::vector<PictureOperation>& pictureOperations();
+const PictureOperation* findPictureOperation(const QString& name);
+
+} // namespace batch
