@@ -1,0 +1,266 @@
+#pragma once
+// The editor's logic without windows: the working picture and its working files, the file list
+// with thumbnails, opening one picture or a series, saving, new pictures, the undo ring,
+// turning and resizing, the recent-files lists and the start-folder files.
+//
+// Windows gather parameters, ask the user, and call this class; it never shows anything.
+// Questions and progress go through callbacks. Everything runs on the calling thread.
+//
+// A session owns its folders (see SessionFolders.h): creating one cleans up the folders of
+// sessions no live process holds; destroying it removes its own folders.
+//
+// Typical tool hand-over:
+//   session.pushUndoStep();                 // picture still unchanged
+//   session.setWorkingPicture(result);
+//   session.commitWorkingPicture();         // writes the working file, new thumbnail
+// or in one call: session.applyChange(result).
+
+#include "editor/FileList.h"
+#include "editor/RecentFiles.h"
+#include "editor/SessionFolders.h"
+#include "editor/SourceFileInfo.h"
+#include "editor/UndoRing.h"
+#include "imaging/Picture.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace editor {
+
+// Folder files in UserDataFolder whose first line is a start folder of a dialog.
+enum class FolderFile {
+    OpenOnePicture,  // "oldonepic.ini"
+    OpenSeries,      // "oldmorepics.ini"
+    SaveOnePicture,  // "saveonepic.ini"
+    SaveSeries,      // "saveallpic.ini"
+};
+QString folderFileName(FolderFile which);
+
+enum class HistoryKind { Pictures, Series }; // "history1.ini", "history2.ini"
+
+// The answer to "Bild ... existiert bereits. Möchten Sie es ersetzen?" while saving a series.
+enum class OverwriteAnswer {
+    Save,              // "Speichern"
+    Skip,              // "Abbrechen": this file is not written
+    SaveAllFromNowOn,  // "Speichern" with "Alle Bilder überschreiben" ticked: no more questions
+};
+
+// done = pictures handled so far (1-based after each), count = total, fileName = current file.
+using ProgressCallback = std::function<void(int done, int count, const QString& fileName)>;
+// Asked between pictures; true stops reading (the pictures read so far stay listed).
+using AbortQuery = std::function<bool()>;
+// Asked for each target that exists while questions are on; gets the full target path.
+using OverwriteQuestion = std::function<OverwriteAnswer(const QString& targetPath)>;
+
+// A source whose working file had to get another stem because an earlier source of the same
+// series mapped to the same name (names differing only in case, e.g. "a.tif" and "a.TIF").
+struct RenamedSource {
+    QString sourceName;  // "a.TIF"
+    QString displayName; // "a~2.tif": the name it is listed and saved under
+};
+
+struct ShowResult {
+    bool shown = false;   // the picture was (re)loaded into the working picture
+    bool reduced = false; // it was larger than 3600 pixels and is held reduced (show the notice)
+};
+
+struct OpenResult {
+    bool opened = false;            // at least one picture is listed and shown
+    bool fromProtectedFolder = false; // source was the program folder or WorkTempFolder:
+                                    // the window shows the folder message (opening goes on)
+    bool aborted = false;           // series only: the abort query stopped reading
+    int listed = 0;                 // entries in the list afterwards
+    int skipped = 0;                // files that could not be read
+    ShowResult show;                // showing the first entry
+    std::vector<RenamedSource> renamed;
+};
+
+struct SeriesSaveResult {
+    int written = 0;
+    int skipped = 0;           // answered "Abbrechen"
+    QStringList failed;        // working files that could not be written
+    QStringList writtenFiles;  // full target paths
+};
+
+class EditorSession {
+public:
+    static constexpr int kMaxShownSide = 3600;
+
+    // Creates the session folders under `userDataFolder` (ends in "/"), after removing folders
+    // of sessions no live process holds. `programFolder` is ProgramFolder (examples, the folder
+    // message). Throws std::runtime_error when the folders cannot be made.
+    explicit EditorSession(const QString& userDataFolder, const QString& programFolder = {});
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    // ---- folders and state ---------------------------------------------------------------
+    const SessionFolders& folders() const { return *folders_; }
+    QString userDataFolder() const { return folders_->userDataFolder(); }
+    QString workTempFolder() const { return folders_->workTempFolder(); }
+    QString thumbFolder() const { return folders_->thumbFolder(); }
+    QString convertFolder() const { return folders_->convertFolder(); }
+    QString programFolder() const { return programFolder_; }
+    QString sourceFolder() const { return sourceFolder_; }
+    void setSourceFolder(const QString& folder);
+
+    // Full path of the current picture's working file (settable by the RAW import before it
+    // appends its entry).
+    QString workingFile() const { return workingFile_; }
+    void setWorkingFile(const QString& path) { workingFile_ = path; }
+
+    bool modified() const { return modified_; }
+    void setModified(bool on) { modified_ = on; }
+    // "GoodQuallity": working files are written as 32-bit BMP under their ".jpg" name.
+    bool highQuality() const { return highQuality_; }
+    void setHighQuality(bool on) { highQuality_ = on; }
+    // Series reading progress.
+    int pictureCount() const { return pictureCount_; }
+    int picturesDone() const { return picturesDone_; }
+    // Set by the last addNewPicture*(), cleared when a picture or series is opened.
+    bool newPictureFlag() const { return newPictureFlag_; }
+
+    // ---- the working picture -------------------------------------------------------------
+    const imaging::Picture& workingPicture() const { return picture_; }
+    // Puts a picture into the view; nothing is written until commitWorkingPicture().
+    void setWorkingPicture(const imaging::Picture& picture) { picture_ = picture; }
+    // pushUndoStep(), setWorkingPicture(), commitWorkingPicture() in one.
+    void applyChange(const imaging::Picture& result);
+
+    // Writes the working picture to its working file (BMP 32 bits in HighQuality, else JPEG
+    // quality factor 4), makes a new numbered thumbnail, replaces the selected entry with it and
+    // sets Modified. False when nothing could be written (no picture or no working file).
+    bool commitWorkingPicture();
+
+    // Loads a working file into the working picture. Does nothing when `path` is the file shown
+    // last and `force` is off. JPEG working files larger than 3600 pixels on a side are loaded
+    // with the longer side 3600 and the other round(other / longer * 3600). Errors leave the
+    // previous picture.
+    ShowResult showWorkingFile(const QString& path, bool force);
+    // The file shown last (empty before the first show).
+    QString shownFile() const { return shownFile_; }
+
+    // ---- the file list -------------------------------------------------------------------
+    const std::vector<FileListEntry>& entries() const { return entries_; }
+    int currentIndex() const { return currentIndex_; }
+    // The entry texts (HTML fragments) in list order.
+    QStringList entryTexts() const;
+    // The module lines "thumb|display" in list order.
+    QStringList moduleLines() const;
+    // Selects an entry as a click does: when it is not the entry shown last, its working file
+    // becomes WorkingFile, is shown (force off) and the undo ring is reset. Keeps Modified.
+    ShowResult selectEntry(int index);
+
+    // ---- opening -------------------------------------------------------------------------
+    // Opens one picture: clears the list and WorkTempFolder, imports it, lists and shows it,
+    // Modified := false, records it in RecentPictures, creates "FirstStart.ini".
+    OpenResult openSinglePicture(const QString& path);
+    // Reads every picture of `folder` in name order. A folder without picture files changes
+    // nothing (opened false). Unreadable files are skipped; the abort query is asked after each
+    // picture. `recordInHistory` off for the examples at first start (which also do not create
+    // "FirstStart.ini").
+    OpenResult readSeries(const QString& folder, const ProgressCallback& progress = {},
+                          const AbortQuery& abort = {}, bool recordInHistory = true);
+
+    // ---- new pictures --------------------------------------------------------------------
+    // Writes the picture as WorkTempFolder + "new-" + n + ".jpg" (smallest free n >= 1),
+    // appends and selects its entry, shows it and sets the new-picture flag. Returns the
+    // working file; empty on failure (nothing changed).
+    QString addNewPicture(const imaging::Picture& picture);
+    // The same for a clipboard image (alpha flattened onto white); empty for a null image.
+    QString addNewPictureFromImage(const QImage& image);
+    // A picture of the given size filled with a colour ("Neues Bild").
+    QString addNewBlankPicture(int width, int height, QRgb colour);
+
+    // ---- undo ----------------------------------------------------------------------------
+    void pushUndoStep();
+    // Restores the newest step into the working picture and commits it (errors ignored).
+    // Returns false when nothing could be restored.
+    bool undoLastStep();
+    bool canUndo() const { return undo_.canUndo(); }
+    void resetUndo() { undo_.reset(); }
+    bool suppressUndo() const { return undo_.suppressed(); }
+    void setSuppressUndo(bool on) { undo_.setSuppressed(on); }
+    const UndoRing& undoRing() const { return undo_; }
+
+    // ---- turning and resizing ------------------------------------------------------------
+    // Kinds 0..5 (see TurnPicture.h). Records an undo step, turns (errors leave the picture
+    // unturned), commits. False for a kind outside 0..5 (nothing done).
+    bool rotateWorkingPicture(int kind, int angle = 0, bool rotateLeft = false);
+    // Records an undo step, resamples to width x height (flag 2), commits. Sizes outside
+    // 1..25000 leave the picture as it was (still one undo step and a commit).
+    void resizeWorkingPicture(int width, int height);
+
+    // ---- saving --------------------------------------------------------------------------
+    // The name the save dialog proposes: the working-file name with its marker turned back
+    // into the extension, in `folder` (or bare when `folder` is empty).
+    QString proposedSaveName(const QString& folder = {}) const;
+    // The type change in the save dialog: copies the working file to its bare stem + the marker
+    // of `newExtension` (".bmp", "png", ...; none for ".jpg") + ".jpg", makes it WorkingFile and
+    // updates the selected entry. Returns the new working file; empty for an unknown extension
+    // or a failed copy.
+    QString changeSaveType(const QString& newExtension);
+    // Exports the working file to `target` (extension set by the marker), records the written
+    // file in RecentPictures, writes the folder to "saveonepic.ini", Modified := false.
+    // Returns the file written; throws on failure (Modified then unchanged). The window asks
+    // the overwrite question before calling. Uses the working file as written, whatever
+    // HighQuality says.
+    QString saveCurrentPicture(const QString& target);
+    // Writes the working file of every list entry into `folder` (other files in WorkTempFolder
+    // are left alone). For each target that exists, `question` is asked until it answers
+    // SaveAllFromNowOn; no question means overwrite. Writes "saveallpic.ini", records the
+    // folder in RecentSeries (or the one file in RecentPictures when the list has one entry),
+    // Modified := false, selects the last entry. Failures of single files are collected.
+    SeriesSaveResult saveSeries(const QString& folder, const OverwriteQuestion& question = {},
+                                const ProgressCallback& progress = {});
+
+    // ---- folder files, history, markers --------------------------------------------------
+    // The start folder of a dialog: the file's first line, or `documentsFolder` when missing or
+    // empty.
+    QString startFolder(FolderFile which, const QString& documentsFolder) const;
+    void rememberFolder(FolderFile which, const QString& folder) const;
+    QString historyFile(HistoryKind kind) const;
+    std::vector<RecentEntry> recentEntries(HistoryKind kind) const;
+    bool recordRecent(HistoryKind kind, const QString& path) const;
+
+    // "FirstStart.ini": while it is missing the examples are shown at start.
+    bool firstStartPending() const;
+    void markFirstStartDone() const;
+    // Deletes "calenderpicstotal.ini" and "calenderpics.ini".
+    void deleteCalendarFiles() const;
+
+    // ---- information ---------------------------------------------------------------------
+    // The hover panel's data for the source of entry `index` (empty info for a bad index).
+    SourceFileInfo hoverInfo(int index) const;
+    // The EXIF memo lines of the current entry's source (of the working file for new
+    // pictures); empty without camera data.
+    QStringList exifMemoLines() const;
+
+private:
+    void clearList();
+    QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed);
+    void appendEntry(const QString& workingFile, const QString& sourcePath);
+    bool refreshEntryThumbnail(FileListEntry& entry);
+    bool isProtectedFolder(const QString& folder) const;
+
+    std::unique_ptr<SessionFolders> folders_;
+    QString programFolder_;
+    QString sourceFolder_;
+    QString workingFile_;
+    QString shownFile_;
+    imaging::Picture picture_;
+    std::vector<FileListEntry> entries_;
+    int currentIndex_ = -1;
+    UndoRing undo_;
+    bool modified_ = false;
+    bool highQuality_ = false;
+    bool newPictureFlag_ = false;
+    int pictureCount_ = 0;
+    int picturesDone_ = 0;
+};
+
+} // namespace editor

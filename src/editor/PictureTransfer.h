@@ -1,0 +1,37 @@
+#pragma once
+// Copying or converting a source picture into its working file, and writing a working file
+// back in the format of its marker.
+//
+// Working files holding a BMP (first two bytes "BM") are recognised by content wherever they
+// are read. Writes go to a temporary file in the target folder that is renamed over the
+// target, so a failed write leaves an existing file intact.
+
+#include <QString>
+
+namespace editor {
+
+// Copies or converts `sourcePath` into `workFolder`:
+//   .jpg/.jpeg: byte copy (camera data kept), made writable;
+//   .tif/.tiff/.bmp/.gif: loaded and saved as JPEG, 24 bits, quality factor 4;
+//   .png: loaded with transparent areas drawn onto white, saved as JPEG quality factor 4.
+// `stem` replaces the source's stem in the working-file name when given.
+// Returns the working file's full path; throws imaging::ImagingError (or std::runtime_error for
+// file errors) on failure, std::invalid_argument for a file type we do not read.
+QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem = {});
+
+// Writes `workingFile` to exportTargetFor(workingFile, target) in the marker's format:
+//   _tif_ff/_tiff_ff: TIFF LZW 24 bits; _png_ff: PNG; _gif_ff: GIF 8 bits; _bmp_ff: BMP 24 bits;
+//   _jpeg_ff or none with ".jpg": byte copy, or JPEG quality factor 4 when the file holds a BMP.
+// Returns the path written; throws on failure (std::invalid_argument when no format is named).
+QString exportPicture(const QString& workingFile, const QString& target);
+
+// Copies a file byte for byte through a temporary file in the target's folder, then makes the
+// copy writable. Throws std::runtime_error on failure.
+void copyFileAtomically(const QString& source, const QString& target);
+// Writes bytes through a temporary file in the target's folder. Throws std::runtime_error.
+void writeFileAtomically(const QString& target, const QByteArray& bytes);
+
+// True when the file begins with "BM".
+bool holdsBmp(const QString& path);
+
+} // namespace editor
