@@ -24,18 +24,19 @@ trap 'rm -rf "$WORK"' EXIT
 IN="$WORK/in.jpg"
 convert -size 3600x2700 plasma:fractal -seed 7 -quality 92 "$IN"
 
+# Every tool writes JPEG quality 94, which our default quality factor 4 gives.
 # The blur radius maps to sigma = radius / 2 (see imaging/Filters.h). ImageMagick runs its
 # separable -blur: the same Gaussian as -gaussian-blur, which at sigma 100 would take hours.
 sigma() { awk -v r="$1" 'BEGIN { printf "%g", r / 2 }'; }
 
 # name | ours | vips | ImageMagick
 CASES=(
-  "decode+encode|$CLI rotate 0 $IN -o $WORK/k.jpg|vips copy $IN $WORK/v.jpg|convert $IN $WORK/m.jpg"
-  "resize 1000 bicubic|$CLI size 1000 750 --bicubic $IN -o $WORK/k.jpg|vips resize $IN $WORK/v.jpg 0.2778 --kernel cubic|convert $IN -filter Catrom -resize 1000x1000 $WORK/m.jpg"
-  "rotate 45 grow|$CLI rotate 4500 --fill FFFFFF $IN -o $WORK/k.jpg|vips similarity $IN $WORK/v.jpg --angle 45 --background 255|convert $IN -background white -rotate 45 $WORK/m.jpg"
-  "blur radius 5|$CLI blur 5 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg $(sigma 5)|convert $IN -blur 0x$(sigma 5) $WORK/m.jpg"
-  "blur radius 200|$CLI blur 200 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg $(sigma 200)|convert $IN -blur 0x$(sigma 200) $WORK/m.jpg"
-  "sharpen 500|$CLI sharpen 500 $IN -o $WORK/k.jpg|vips sharpen $IN $WORK/v.jpg|convert $IN -unsharp 0x1+2 $WORK/m.jpg"
+  "decode+encode|$CLI rotate 0 $IN -o $WORK/k.jpg|vips copy $IN $WORK/v.jpg[Q=94]|convert $IN -quality 94 $WORK/m.jpg"
+  "resize 1000 bicubic|$CLI size 1000 750 --bicubic $IN -o $WORK/k.jpg|vips resize $IN $WORK/v.jpg[Q=94] 0.2778 --kernel cubic|convert $IN -filter Catrom -resize 1000x1000 -quality 94 $WORK/m.jpg"
+  "rotate 45 grow|$CLI rotate 4500 --fill FFFFFF $IN -o $WORK/k.jpg|vips similarity $IN $WORK/v.jpg[Q=94] --angle 45 --background 255|convert $IN -background white -rotate 45 -quality 94 $WORK/m.jpg"
+  "blur radius 5|$CLI blur 5 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg[Q=94] $(sigma 5)|convert $IN -blur 0x$(sigma 5) -quality 94 $WORK/m.jpg"
+  "blur radius 200|$CLI blur 200 $IN -o $WORK/k.jpg|vips gaussblur $IN $WORK/v.jpg[Q=94] $(sigma 200)|convert $IN -blur 0x$(sigma 200) -quality 94 $WORK/m.jpg"
+  "sharpen 500|$CLI sharpen 500 $IN -o $WORK/k.jpg|vips sharpen $IN $WORK/v.jpg[Q=94]|convert $IN -unsharp 0x1+2 -quality 94 $WORK/m.jpg"
 )
 
 # Mean seconds of one command, or "-" when it fails or writes no picture ($2).

@@ -157,7 +157,9 @@ bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
     e.info.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&e.info);
     jpeg_set_quality(&e.info, quality, TRUE);
-    e.info.optimize_coding = TRUE;
+    // Standard Huffman tables: optimised ones save about 4 % of the size but cost a second
+    // pass over every coefficient.
+    e.info.optimize_coding = FALSE;
     if (quality >= 90) {
         e.info.comp_info[0].h_samp_factor = 1;
         e.info.comp_info[0].v_samp_factor = 1;
