@@ -204,6 +204,9 @@ public:
     // updates the selected entry. Returns the new working file; empty for an unknown extension
     // or a failed copy.
     QString changeSaveType(const QString& newExtension);
+    // The file saveCurrentPicture(target) writes: the target's name with the marker's extension
+    // (ask the overwrite question for this one).
+    QString saveTargetFor(const QString& target) const;
     // Exports the working file to `target` (extension set by the marker), records the written
     // file in RecentPictures, writes the folder to "saveonepic.ini", Modified := false.
     // Returns the file written; throws on failure (Modified then unchanged). The window asks
@@ -243,7 +246,7 @@ public:
 private:
     void clearList();
     QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed);
-    void appendEntry(const QString& workingFile, const QString& sourcePath);
+    bool appendEntry(const QString& workingFile, const QString& sourcePath);
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;
 

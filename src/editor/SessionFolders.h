@@ -4,11 +4,11 @@
 //   WorkTempFolder  UserDataFolder + "temp" + t + "/", t = milliseconds since midnight at
 //                   creation; when that folder exists already "-2", "-3", ... is appended to t.
 //   ThumbFolder     UserDataFolder + "thumb/" + the session's folder name + "/"
-//   ConvertFolder   UserDataFolder + "convert/"
+//   ConvertFolder   UserDataFolder + "convert/" + the session's folder name + "/"
 // WorkTempFolder holds the lock file ".session.lock" (QLockFile), locked for the session's life.
 // Clean-up removes only session folders whose lock is not held by a live process (a stale lock
 // of a dead process, or a folder without a lock file older than a minute), with their thumbnail
-// folders; folders of running copies are never touched.
+// and conversion folders; folders of running copies are never touched.
 
 #include <QString>
 #include <memory>

@@ -1,0 +1,590 @@
+#include "editor/EditorSession.h"
+
+#include "app/FileHelpers.h"
+#include "app/MarkerFiles.h"
+#include "app/TextHelpers.h"
+#include "editor/Exif.h"
+#include "editor/PictureTransfer.h"
+#include "editor/Thumbnails.h"
+#include "editor/TurnPicture.h"
+#include "editor/WorkingFileNames.h"
+#include "imaging/Codecs.h"
+#include "imaging/Geometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace editor {
+namespace {
+
+constexpr int kWorkingQualityFactor = 4;
+constexpr auto kFirstStartMarker = "FirstStart.ini";
+
+QString folderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return app::includeTrailingSlash(info.absolutePath());
+}
+
+QString stemOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf('.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+} // namespace
+
+QString folderFileName(FolderFile which)
+{
+    switch (which) {
+    case FolderFile::OpenOnePicture: return QStringLiteral("oldonepic.ini");
+    case FolderFile::OpenSeries: return QStringLiteral("oldmorepics.ini");
+    case FolderFile::SaveOnePicture: return QStringLiteral("saveonepic.ini");
+    case FolderFile::SaveSeries: return QStringLiteral("saveallpic.ini");
+    }
+    return {};
+}
+
+EditorSession::EditorSession(const QString& userDataFolder, const QString& programFolder)
+    : programFolder_(app::includeTrailingSlash(programFolder))
+{
+    const QString base = app::includeTrailingSlash(userDataFolder);
+    SessionFolders::removeStaleSessions(base);
+    folders_ = std::make_unique<SessionFolders>(base);
+}
+
+EditorSession::~EditorSession() = default;
+
+void EditorSession::setSourceFolder(const QString& folder)
+{
+    sourceFolder_ = app::includeTrailingSlash(folder);
+}
+
+// ---- the working picture -------------------------------------------------------------------
+
+void EditorSession::applyChange(const imaging::Picture& result)
+{
+    pushUndoStep();
+    picture_ = result;
+    commitWorkingPicture();
+}
+
+bool EditorSession::commitWorkingPicture()
+{
+    if (picture_.isNull() || workingFile_.isEmpty())
+        return false;
+    modified_ = true;
+    const QFileInfo info(workingFile_);
+    workingFile_ = app::includeTrailingSlash(info.absolutePath()) + workingFileNameFor(info.fileName());
+    try {
+        if (highQuality_)
+            imaging::savePicture(picture_, workingFile_, imaging::SaveBmp, 32, kWorkingQualityFactor);
+        else
+            imaging::savePicture(picture_, workingFile_, imaging::SaveJpeg, 24, kWorkingQualityFactor);
+    } catch (const std::exception&) {
+        return false;
+    }
+    shownFile_ = workingFile_;
+    if (entries_.empty()) {
+        appendEntry(workingFile_, QString());
+        currentIndex_ = 0;
+        return true;
+    }
+    if (currentIndex_ < 0 || currentIndex_ >= int(entries_.size()))
+        currentIndex_ = int(entries_.size()) - 1;
+    FileListEntry& entry = entries_[currentIndex_];
+    entry.workingFile = workingFile_;
+    entry.displayName = displayNameFor(workingFile_);
+    refreshEntryThumbnail(entry);
+    return true;
+}
+
+ShowResult EditorSession::showWorkingFile(const QString& path, bool force)
+{
+    const QFileInfo info(path);
+    const QString file = app::includeTrailingSlash(info.absolutePath()) + workingFileNameFor(info.fileName());
+    if (file == shownFile_ && !force)
+        return {};
+    ShowResult result;
+    try {
+        imaging::Picture loaded;
+        const bool jpegFile = file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !holdsBmp(file);
+        const imaging::PictureInfo header = jpegFile ? imaging::readPictureInfo(file) : imaging::PictureInfo{};
+        const int longer = std::max(header.width, header.height);
+        if (jpegFile && longer > kMaxShownSide) {
+            const auto reducedSide = [longer](int side) {
+                return std::max(1, int(std::nearbyint(double(side) / longer * kMaxShownSide)));
+            };
+            loaded = imaging::loadPictureResized(file, reducedSide(header.width), reducedSide(header.height));
+            result.reduced = true;
+        } else {
+            loaded = imaging::loadPicture(file, 24);
+        }
+        picture_ = loaded;
+    } catch (const std::exception&) {
+        return {};
+    }
+    result.shown = true;
+    shownFile_ = file;
+    workingFile_ = file;
+    return result;
+}
+
+// ---- the file list -------------------------------------------------------------------------
+
+QStringList EditorSession::entryTexts() const
+{
+    QStringList texts;
+    for (const FileListEntry& entry : entries_)
+        texts << entry.entryText();
+    return texts;
+}
+
+QStringList EditorSession::moduleLines() const
+{
+    QStringList lines;
+    for (const FileListEntry& entry : entries_)
+        lines << entry.moduleLine();
+    return lines;
+}
+
+ShowResult EditorSession::selectEntry(int index)
+{
+    if (index < 0 || index >= int(entries_.size()))
+        return {};
+    const FileListEntry& entry = entries_[index];
+    if (index == currentIndex_ && entry.workingFile == shownFile_)
+        return {};
+    currentIndex_ = index;
+    workingFile_ = entry.workingFile;
+    const ShowResult result = showWorkingFile(entry.workingFile, false);
+    undo_.reset();
+    return result;
+}
+
+void EditorSession::clearList()
+{
+    entries_.clear();
+    currentIndex_ = -1;
+    shownFile_.clear();
+    folders_->clearThumbFolder();
+}
+
+bool EditorSession::refreshEntryThumbnail(FileListEntry& entry)
+{
+    const QString thumbs = folders_->thumbFolder();
+    const QString base = baseThumbnailPath(thumbs, entry.workingFile);
+    const QString numbered = nextFreeNumberedThumbnail(thumbs, entry.workingFile);
+    try {
+        makeThumbnail(entry.workingFile, base, true);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!QFile::copy(base, numbered))
+        return false;
+    entry.thumbnail = numbered;
+    return true;
+}
+
+bool EditorSession::appendEntry(const QString& workingFile, const QString& sourcePath)
+{
+    FileListEntry entry{workingFile, QString(), displayNameFor(workingFile), sourcePath};
+    if (!refreshEntryThumbnail(entry))
+        return false;
+    entries_.push_back(entry);
+    return true;
+}
+
+bool EditorSession::isProtectedFolder(const QString& folder) const
+{
+    const QString wanted = app::excludeTrailingSlash(folder).toUpper();
+    return (!programFolder_.isEmpty() && wanted == app::excludeTrailingSlash(programFolder_).toUpper())
+        || wanted == app::excludeTrailingSlash(folders_->workTempFolder()).toUpper();
+}
+
+QString EditorSession::importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed)
+{
+    const QString sourceName = QFileInfo(sourcePath).fileName();
+    const QString work = folders_->workTempFolder();
+    QString stem;
+    // Names that differ only in case map to one working file on a case-sensitive file system;
+    // the later source gets a stem of its own so neither overwrites the other.
+    if (QFileInfo::exists(work + workingFileNameFor(sourceName))) {
+        for (int n = 2;; ++n) {
+            stem = stemOf(sourceName) + '~' + QString::number(n);
+            if (!QFileInfo::exists(work + workingFileNameFor(sourceName, stem)))
+                break;
+        }
+    }
+    const QString working = importPicture(sourcePath, work, stem);
+    if (!stem.isEmpty() && renamed)
+        renamed->push_back({sourceName, displayNameFor(working)});
+    return working;
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+OpenResult EditorSession::openSinglePicture(const QString& path)
+{
+    markFirstStartDone();
+    OpenResult result;
+    if (!isPictureFileName(path))
+        return result;
+    // A file we cannot read must not cost the pictures already open.
+    try {
+        imaging::loadPictureScaled(path, 8);
+    } catch (const std::exception&) {
+        result.skipped = 1;
+        return result;
+    }
+    undo_.reset();
+    setSourceFolder(folderOf(path));
+    clearList();
+    result.fromProtectedFolder = isProtectedFolder(sourceFolder_);
+    folders_->clearWorkFolder();
+    pictureCount_ = 0;
+    newPictureFlag_ = false;
+    QString working;
+    try {
+        working = importInto(path, nullptr);
+    } catch (const std::exception&) {
+        result.skipped = 1;
+        return result;
+    }
+    picturesDone_ = 1;
+    workingFile_ = working;
+    if (!appendEntry(working, path)) {
+        QFile::remove(working);
+        result.skipped = 1;
+        picturesDone_ = 0;
+        return result;
+    }
+    picturesDone_ = 0;
+    result.show = selectEntry(0);
+    result.listed = int(entries_.size());
+    result.opened = result.show.shown;
+    modified_ = false;
+    recordRecent(HistoryKind::Pictures, QFileInfo(path).absoluteFilePath());
+    return result;
+}
+
+OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallback& progress,
+                                     const AbortQuery& abort, bool recordInHistory)
+{
+    if (recordInHistory)
+        markFirstStartDone();
+    OpenResult result;
+    QDir dir(folder);
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (qualifiesForSeries(name))
+            names << name;
+    if (names.isEmpty())
+        return result;
+
+    undo_.reset();
+    modified_ = false;
+    newPictureFlag_ = false;
+    setSourceFolder(dir.absolutePath());
+    pictureCount_ = int(names.size());
+    clearList();
+    result.fromProtectedFolder = isProtectedFolder(sourceFolder_);
+    folders_->clearWorkFolder();
+    picturesDone_ = 0;
+    for (const QString& name : names) {
+        ++picturesDone_;
+        const QString source = sourceFolder_ + name;
+        if (isPictureFileName(name)) {
+            try {
+                const QString working = importInto(source, &result.renamed);
+                if (appendEntry(working, source)) {
+                    workingFile_ = working;
+                } else {
+                    QFile::remove(working);
+                    ++result.skipped;
+                }
+            } catch (const std::exception&) {
+                ++result.skipped;
+            }
+        }
+        if (progress)
+            progress(picturesDone_, pictureCount_, name);
+        if (abort && abort()) {
+            result.aborted = true;
+            break;
+        }
+    }
+    // Sources whose renamed twin was skipped are not worth a message.
+    std::erase_if(result.renamed, [this](const RenamedSource& r) {
+        return std::none_of(entries_.begin(), entries_.end(),
+                            [&r](const FileListEntry& e) { return e.displayName == r.displayName; });
+    });
+    result.listed = int(entries_.size());
+    if (!entries_.empty()) {
+        result.show = selectEntry(0);
+        result.opened = true;
+    }
+    pictureCount_ = 0;
+    picturesDone_ = 0;
+    if (recordInHistory)
+        recordRecent(HistoryKind::Series, app::excludeTrailingSlash(sourceFolder_));
+    return result;
+}
+
+// ---- new pictures --------------------------------------------------------------------------
+
+QString EditorSession::addNewPicture(const imaging::Picture& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QString work = folders_->workTempFolder();
+    QString path;
+    for (int n = 1;; ++n) {
+        path = work + QStringLiteral("new-") + QString::number(n) + QStringLiteral(".jpg");
+        if (!QFileInfo::exists(path))
+            break;
+    }
+    try {
+        imaging::savePicture(picture, path, imaging::SaveJpeg, 24, kWorkingQualityFactor);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (!appendEntry(path, QString())) {
+        QFile::remove(path);
+        return {};
+    }
+    workingFile_ = path;
+    shownFile_.clear();
+    currentIndex_ = int(entries_.size()) - 1;
+    selectEntry(currentIndex_);
+    newPictureFlag_ = true;
+    return path;
+}
+
+QString EditorSession::addNewPictureFromImage(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    return addNewPicture(imaging::Picture::fromImage(image, 24));
+}
+
+QString EditorSession::addNewBlankPicture(int width, int height, QRgb colour)
+{
+    try {
+        return addNewPicture(imaging::Picture(width, height, 24, colour));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// ---- undo ----------------------------------------------------------------------------------
+
+void EditorSession::pushUndoStep()
+{
+    if (!picture_.isNull())
+        undo_.push(picture_);
+}
+
+bool EditorSession::undoLastStep()
+{
+    const std::optional<imaging::Picture> restored = undo_.undo();
+    if (!restored)
+        return false;
+    picture_ = *restored;
+    commitWorkingPicture();
+    return true;
+}
+
+// ---- turning and resizing ------------------------------------------------------------------
+
+bool EditorSession::rotateWorkingPicture(int kind, int angle, bool rotateLeft)
+{
+    if (kind < TurnFree || kind > TurnMirrorHorizontal)
+        return false;
+    pushUndoStep();
+    imaging::Picture turned = picture_;
+    try {
+        turnPicture(turned, kind, angle, rotateLeft);
+        picture_ = turned;
+    } catch (const std::exception&) {
+    }
+    commitWorkingPicture();
+    return true;
+}
+
+void EditorSession::resizeWorkingPicture(int width, int height)
+{
+    pushUndoStep();
+    imaging::Picture sized = picture_;
+    try {
+        imaging::sizePicture(sized, width, height, imaging::SizeResample);
+        picture_ = sized;
+    } catch (const std::exception&) {
+    }
+    commitWorkingPicture();
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+QString EditorSession::proposedSaveName(const QString& folder) const
+{
+    const QString name = displayNameFor(workingFile_);
+    return folder.isEmpty() ? name : app::includeTrailingSlash(folder) + name;
+}
+
+QString EditorSession::changeSaveType(const QString& newExtension)
+{
+    QString ext = newExtension.trimmed().toLower();
+    if (!ext.startsWith('.'))
+        ext.prepend('.');
+    const auto format = sourceFormatForName(QStringLiteral("x") + ext);
+    if (!format || workingFile_.isEmpty())
+        return {};
+    const QString folder = folderOf(workingFile_);
+    const QString target = folder + bareStemOf(workingFile_) + format->marker + QStringLiteral(".jpg");
+    if (target != workingFile_) {
+        try {
+            copyFileAtomically(workingFile_, target);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    workingFile_ = target;
+    shownFile_ = target;
+    if (currentIndex_ >= 0 && currentIndex_ < int(entries_.size())) {
+        FileListEntry& entry = entries_[currentIndex_];
+        entry.workingFile = target;
+        entry.displayName = displayNameFor(target);
+        refreshEntryThumbnail(entry);
+    }
+    return target;
+}
+
+QString EditorSession::saveTargetFor(const QString& target) const
+{
+    return exportTargetFor(workingFile_, target);
+}
+
+QString EditorSession::saveCurrentPicture(const QString& target)
+{
+    if (workingFile_.isEmpty() || !QFileInfo::exists(workingFile_))
+        throw std::runtime_error("There is no working file to save.");
+    const QString written = exportPicture(workingFile_, target);
+    rememberFolder(FolderFile::SaveOnePicture, app::excludeTrailingSlash(folderOf(written)));
+    recordRecent(HistoryKind::Pictures, written);
+    modified_ = false;
+    return written;
+}
+
+SeriesSaveResult EditorSession::saveSeries(const QString& folder, const OverwriteQuestion& question,
+                                           const ProgressCallback& progress)
+{
+    SeriesSaveResult result;
+    const QString target = app::includeTrailingSlash(folder);
+    rememberFolder(FolderFile::SaveSeries, app::excludeTrailingSlash(target));
+    bool ask = true;
+    pictureCount_ = int(entries_.size());
+    picturesDone_ = 0;
+    for (const FileListEntry& entry : entries_) {
+        const QString name = QFileInfo(entry.workingFile).fileName();
+        const QString written = exportTargetFor(name, target + name);
+        if (ask && question && QFileInfo::exists(written)) {
+            const OverwriteAnswer answer = question(written);
+            if (answer == OverwriteAnswer::Skip) {
+                ++result.skipped;
+                continue;
+            }
+            if (answer == OverwriteAnswer::SaveAllFromNowOn)
+                ask = false;
+        }
+        ++picturesDone_;
+        if (progress)
+            progress(picturesDone_, pictureCount_, QFileInfo(written).fileName());
+        try {
+            result.writtenFiles << exportPicture(entry.workingFile, target + name);
+            ++result.written;
+        } catch (const std::exception&) {
+            result.failed << entry.workingFile;
+        }
+    }
+    if (result.failed.isEmpty())
+        modified_ = false;
+    if (entries_.size() == 1 && result.written == 1)
+        recordRecent(HistoryKind::Pictures, result.writtenFiles.first());
+    else
+        recordRecent(HistoryKind::Series, app::excludeTrailingSlash(target));
+    if (!entries_.empty())
+        selectEntry(int(entries_.size()) - 1);
+    pictureCount_ = 0;
+    picturesDone_ = 0;
+    return result;
+}
+
+// ---- folder files, history, markers --------------------------------------------------------
+
+QString EditorSession::startFolder(FolderFile which, const QString& documentsFolder) const
+{
+    const QString folder = app::readFirstLine(userDataFolder() + folderFileName(which)).trimmed();
+    return folder.isEmpty() ? documentsFolder : folder;
+}
+
+void EditorSession::rememberFolder(FolderFile which, const QString& folder) const
+{
+    app::writeOneLine(userDataFolder() + folderFileName(which), folder);
+}
+
+QString EditorSession::historyFile(HistoryKind kind) const
+{
+    return userDataFolder() + QLatin1String(kind == HistoryKind::Pictures ? kRecentPicturesFile : kRecentSeriesFile);
+}
+
+std::vector<RecentEntry> EditorSession::recentEntries(HistoryKind kind) const
+{
+    return readRecent(historyFile(kind));
+}
+
+bool EditorSession::recordRecent(HistoryKind kind, const QString& path) const
+{
+    return editor::recordRecent(historyFile(kind), path);
+}
+
+bool EditorSession::firstStartPending() const
+{
+    return !app::markerExists(userDataFolder() + QLatin1String(kFirstStartMarker));
+}
+
+void EditorSession::markFirstStartDone() const
+{
+    if (firstStartPending())
+        app::createMarker(userDataFolder() + QLatin1String(kFirstStartMarker));
+}
+
+void EditorSession::deleteCalendarFiles() const
+{
+    QFile::remove(userDataFolder() + QStringLiteral("calenderpicstotal.ini"));
+    QFile::remove(userDataFolder() + QStringLiteral("calenderpics.ini"));
+}
+
+// ---- information ---------------------------------------------------------------------------
+
+SourceFileInfo EditorSession::hoverInfo(int index) const
+{
+    if (index < 0 || index >= int(entries_.size()))
+        return {};
+    const FileListEntry& entry = entries_[index];
+    return sourceFileInfo(entry.sourcePath.isEmpty() ? entry.workingFile : entry.sourcePath);
+}
+
+QStringList EditorSession::exifMemoLines() const
+{
+    QString path = workingFile_;
+    if (currentIndex_ >= 0 && currentIndex_ < int(entries_.size()) && !entries_[currentIndex_].sourcePath.isEmpty())
+        path = entries_[currentIndex_].sourcePath;
+    TExif exif;
+    exif.ReadFromFile(path);
+    return exif.memoLines();
+}
+
+} // namespace editor

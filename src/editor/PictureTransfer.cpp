@@ -1,0 +1,113 @@
+#include "editor/PictureTransfer.h"
+
+#include "app/FileHelpers.h"
+#include "editor/WorkingFileNames.h"
+#include "imaging/Codecs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace editor {
+namespace {
+
+constexpr int kWorkingQualityFactor = 4;
+
+[[noreturn]] void fileError(const QString& what, const QString& path, const QString& reason)
+{
+    throw std::runtime_error(QStringLiteral("Cannot %1 '%2': %3").arg(what, path, reason).toStdString());
+}
+
+} // namespace
+
+bool holdsBmp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(2) == "BM";
+}
+
+void writeFileAtomically(const QString& target, const QByteArray& bytes)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        fileError(QStringLiteral("write"), target, file.errorString());
+    if (file.write(bytes) != bytes.size())
+        fileError(QStringLiteral("write"), target, file.errorString());
+    if (!file.commit())
+        fileError(QStringLiteral("write"), target, file.errorString());
+    app::makeWritable(target);
+}
+
+void copyFileAtomically(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        fileError(QStringLiteral("read"), source, in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        fileError(QStringLiteral("write"), target, out.errorString());
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), kChunk);
+        if (got < 0)
+            fileError(QStringLiteral("read"), source, in.errorString());
+        if (got == 0)
+            break;
+        if (out.write(buffer.constData(), got) != got)
+            fileError(QStringLiteral("write"), target, out.errorString());
+    }
+    if (!out.commit())
+        fileError(QStringLiteral("write"), target, out.errorString());
+    app::makeWritable(target);
+}
+
+QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem)
+{
+    const auto format = sourceFormatForName(sourcePath);
+    if (!format)
+        throw std::invalid_argument("Not a picture file we read: " + sourcePath.toStdString());
+    const QString folder = workFolder.endsWith('/') ? workFolder : workFolder + '/';
+    const QString target = folder + workingFileNameFor(QFileInfo(sourcePath).fileName(), stem);
+    if (format->extension == QLatin1String(".jpg") || format->extension == QLatin1String(".jpeg")) {
+        copyFileAtomically(sourcePath, target);
+    } else {
+        // PNG transparency is drawn onto white by the 24-bit loader itself, so no intermediate
+        // JPEG is needed.
+        const imaging::Picture picture = imaging::loadPicture(sourcePath, 24);
+        imaging::savePicture(picture, target, imaging::SaveJpeg, 24, kWorkingQualityFactor);
+    }
+    return target;
+}
+
+QString exportPicture(const QString& workingFile, const QString& target)
+{
+    const auto format = sourceFormatOfWorkingFile(workingFile);
+    if (!format)
+        throw std::invalid_argument("The working file names no picture format: " + workingFile.toStdString());
+    const QString written = exportTargetFor(workingFile, target);
+    const QString& ext = format->extension;
+    if (ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")) {
+        if (holdsBmp(workingFile))
+            imaging::savePicture(imaging::loadPicture(workingFile), written, imaging::SaveJpeg, 24, kWorkingQualityFactor);
+        else
+            copyFileAtomically(workingFile, written);
+        return written;
+    }
+    const imaging::Picture picture = imaging::loadPicture(workingFile, 24);
+    if (ext == QLatin1String(".tif") || ext == QLatin1String(".tiff"))
+        imaging::savePicture(picture, written, imaging::SaveTiffLzw, 24, kWorkingQualityFactor);
+    else if (ext == QLatin1String(".png"))
+        imaging::savePng(picture, written);
+    else if (ext == QLatin1String(".gif"))
+        imaging::savePicture(picture, written, imaging::SaveGif, 8, kWorkingQualityFactor);
+    else
+        imaging::savePicture(picture, written, imaging::SaveBmp, 24, kWorkingQualityFactor);
+    app::makeWritable(written);
+    return written;
+}
+
+} // namespace editor
