@@ -1,0 +1,193 @@
+#include "editor/fRotate.h"
+
+#include "editor/RotatePreview.h"
+#include "widgets/ui/GradientPanel.h"
+#include "widgets/ui/ToolWindowLook.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+constexpr int kPreviewWidth = 420;
+constexpr int kPreviewHeight = 300;
+}
+
+TRotateForm::TRotateForm(const widgets::ToolLook& look, QWidget* parent)
+    : QDialog(parent)
+    , look_(look)
+{
+    setObjectName(QStringLiteral("RotateForm"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    gradient_ = new widgets::GradientPanel(this);
+    outer->addWidget(gradient_);
+
+    TopLabel = new QLabel(gradient_);
+    TopLabel->setObjectName(QStringLiteral("TopLabel"));
+    widgets::markInstructionLabel(TopLabel);
+    QFont headingFont = TopLabel->font();
+    headingFont.setBold(true);
+    TopLabel->setFont(headingFont);
+
+    const int scale = look_.scalePercent > 0 ? look_.scalePercent : 100;
+    LeadPanel = new QLabel(gradient_);
+    LeadPanel->setObjectName(QStringLiteral("LeadPanel"));
+    LeadPanel->setFixedSize(kPreviewWidth * scale / 100, kPreviewHeight * scale / 100);
+    LeadPanel->setAlignment(Qt::AlignCenter);
+    LeadPanel->setAutoFillBackground(true);
+    QPalette previewPalette = LeadPanel->palette();
+    previewPalette.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
+    LeadPanel->setPalette(previewPalette);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, gradient_);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, kMaxFreeRotationAngle);
+    Edit1 = new QLineEdit(gradient_);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaximumWidth(70);
+    GradLabel = new QLabel(gradient_);
+    GradLabel->setObjectName(QStringLiteral("GradLabel"));
+
+    AnwendenBitBtn = new QPushButton(gradient_);
+    AnwendenBitBtn->setObjectName(QStringLiteral("AnwendenBitBtn"));
+    AnwendenBitBtn->setDefault(true);
+    AbbrechenBitBtn = new QPushButton(gradient_);
+    AbbrechenBitBtn->setObjectName(QStringLiteral("AbbrechenBitBtn"));
+
+    auto* angleRow = new QHBoxLayout;
+    angleRow->addWidget(TrackBar1, 1);
+    angleRow->addWidget(Edit1);
+    angleRow->addWidget(GradLabel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(AnwendenBitBtn);
+    buttons->addWidget(AbbrechenBitBtn);
+    auto* content = new QVBoxLayout(gradient_);
+    content->setContentsMargins(16, 12, 16, 12);
+    content->addWidget(TopLabel);
+    content->addWidget(LeadPanel, 0, Qt::AlignHCenter);
+    content->addLayout(angleRow);
+    content->addLayout(buttons);
+
+    setTabOrder(TrackBar1, Edit1);
+    setTabOrder(Edit1, AnwendenBitBtn);
+    setTabOrder(AnwendenBitBtn, AbbrechenBitBtn);
+
+    connect(TrackBar1, &QSlider::valueChanged, this, &TRotateForm::trackBarMoved);
+    connect(Edit1, &QLineEdit::textEdited, this, &TRotateForm::angleEdited);
+    connect(AnwendenBitBtn, &QPushButton::clicked, this, &TRotateForm::applyClicked);
+    connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    retranslateUi();
+    widgets::scaleWindow(this, scale);
+}
+
+void TRotateForm::retranslateUi()
+{
+    setWindowTitle(look_.windowTitle.isEmpty() ? tr("Bild drehen") : look_.windowTitle);
+    TopLabel->setText(rotateLeft_ ? tr("Drehen Sie das aktuelle Bild nach links")
+                                  : tr("Drehen Sie das aktuelle Bild nach rechts"));
+    GradLabel->setText(tr("Grad"));
+    AnwendenBitBtn->setText(tr("Anwenden"));
+    AbbrechenBitBtn->setText(tr("Abbrechen"));
+}
+
+void TRotateForm::setRotateLeft(bool left)
+{
+    rotateLeft_ = left;
+    retranslateUi();
+}
+
+void TRotateForm::setPicture(const imaging::Picture& picture) { picture_ = picture; }
+
+void TRotateForm::showEvent(QShowEvent* event)
+{
+    retranslateUi();
+    widgets::applyToolWindowLook(this, look_);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        small_ = makeRotatePreviewSource(picture_, LeadPanel->height());
+    } catch (const std::exception&) {
+        small_ = imaging::Picture();
+    }
+    QApplication::restoreOverrideCursor();
+    appliedAngle_ = 0;
+    {
+        const QSignalBlocker block(TrackBar1);
+        TrackBar1->setValue(0);
+    }
+    Edit1->setText(QStringLiteral("0"));
+    showPreview();
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Edit1->setFocus();
+    Edit1->selectAll();
+    QDialog::showEvent(event);
+}
+
+void TRotateForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TRotateForm::showPreview()
+{
+    try {
+        preview_ = turnedPreview(small_, TrackBar1->value(), rotateLeft_);
+    } catch (const std::exception&) {
+        preview_ = small_;
+    }
+    if (preview_.isNull()) {
+        LeadPanel->clear();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(preview_.toDisplayImage());
+    if (pixmap.width() > LeadPanel->width() || pixmap.height() > LeadPanel->height())
+        pixmap = pixmap.scaled(LeadPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    LeadPanel->setPixmap(pixmap);
+}
+
+void TRotateForm::trackBarMoved(int position)
+{
+    // Keep what the user typed when it already means this angle ("05" stays "05").
+    if (angleFromText(Edit1->text()) != position)
+        Edit1->setText(QString::number(position));
+    showPreview();
+}
+
+void TRotateForm::angleEdited(const QString& text)
+{
+    const auto angle = angleFromText(text);
+    if (!angle)
+        return;
+    bool ok = false;
+    const int typed = text.trimmed().toInt(&ok);
+    if (ok && typed != *angle)
+        Edit1->setText(QString::number(*angle));
+    TrackBar1->setValue(*angle);
+}
+
+void TRotateForm::applyClicked()
+{
+    const auto angle = angleFromText(Edit1->text());
+    if (!angle)
+        return;
+    appliedAngle_ = *angle;
+    emit angleApplied(appliedAngle_);
+    accept();
+}
+
+} // namespace editor

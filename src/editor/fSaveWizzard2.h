@@ -1,0 +1,57 @@
+#pragma once
+// "Bilder speichern?": asks before a picture file is overwritten.
+// Accepted = "Speichern" (Enter), Rejected = "Abbrechen" (Escape). The check box "Alle Bilder
+// überschreiben" is shown only when the caller asks for it (saving a series) and is unticked
+// each time the window is shown; every change of it is signalled at once, so the caller can
+// switch its further overwrite questions off or on again.
+
+#include "widgets/ToolLook.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace widgets {
+class GradientPanel;
+}
+
+namespace editor {
+
+class TSaveWizzard2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSaveWizzard2(const widgets::ToolLook& look, QWidget* parent = nullptr);
+    void setLook(const widgets::ToolLook& look) { look_ = look; }
+
+    // The question, e.g. "Bild /a/b.jpg existiert bereits.\nMöchten Sie es ersetzen?".
+    void setMessage(const QString& text);
+    void setOverwriteAllVisible(bool visible);
+    bool overwriteAll() const;
+
+    QPushButton* saveButton() const { return SpeichernBitBtn; }
+    QPushButton* cancelButton() const { return AbbrechenBitBtn; }
+    QCheckBox* overwriteAllBox() const { return AskForSaveCheckBox; }
+
+signals:
+    void overwriteAllChanged(bool overwriteAll);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+
+    widgets::ToolLook look_;
+    widgets::GradientPanel* gradient_;
+    QLabel* Image1;
+    QLabel* AttentionLabel;
+    QLabel* InfoLabel;
+    QCheckBox* AskForSaveCheckBox;
+    QPushButton* SpeichernBitBtn;
+    QPushButton* AbbrechenBitBtn;
+};
+
+} // namespace editor

@@ -1,0 +1,70 @@
+#include "widgets/ui/ToolWindowLook.h"
+
+#include "widgets/ui/GradientPanel.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+
+namespace widgets {
+
+namespace {
+constexpr auto kInstructionProperty = "instructionLabel";
+constexpr auto kNormalFontProperty = "fontBeforeLargeFont";
+}
+
+void markInstructionLabel(QWidget* label)
+{
+    label->setProperty(kInstructionProperty, true);
+}
+
+void applyToolWindowLook(QWidget* window, const ToolLook& look)
+{
+    // Remember the font the window had so that a later showing without the large font
+    // returns to it.
+    if (!window->property(kNormalFontProperty).isValid())
+        window->setProperty(kNormalFontProperty, window->font());
+    QFont font = window->property(kNormalFontProperty).value<QFont>();
+    if (look.largeFont) {
+        font.setPointSize(10);
+        font.setBold(true);
+    }
+    window->setFont(font);
+
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->property(kInstructionProperty).toBool())
+            label->setToolTip(look.largeFont ? label->text() : QString());
+    }
+
+    const app::ColourRef windowColour = app::fromQColor(window->palette().color(QPalette::Window));
+    const auto panels = window->findChildren<GradientPanel*>();
+    for (GradientPanel* panel : panels) {
+        panel->setColours(windowColour, look.endColor);
+        panel->setGradientShown(look.xlStyle);
+    }
+
+    if (!look.windowTitle.isEmpty())
+        window->setWindowTitle(look.windowTitle);
+}
+
+void scaleWindow(QWidget* window, int scalePercent)
+{
+    if (scalePercent == 100 || scalePercent <= 0)
+        return;
+    const double factor = scalePercent / 100.0;
+    const auto scaled = [factor](int v) { return int(std::nearbyint(v * factor)); };
+    QFont font = window->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(scaled(font.pixelSize()));
+    window->setFont(font);
+    const QSize minimum = window->minimumSize();
+    if (!minimum.isEmpty())
+        window->setMinimumSize(scaled(minimum.width()), scaled(minimum.height()));
+    window->resize(scaled(window->width()), scaled(window->height()));
+}
+
+} // namespace widgets
