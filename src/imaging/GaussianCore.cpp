@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPasses = 3;
 constexpr int kStripPixels = 64;
+constexpr int kBlockRows = 8;
 
 // One box of radius r with end taps of weight alpha: variance r(r+1)/3 widened to `variance`.
 struct ExtendedBox {
@@ -38,42 +39,9 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
-// Box pass along a line of n positions of CH interleaved channels. Positions whose window stays
-// inside the line skip the index clamping.
-template <int CH>
-void boxLine(const float* in, float* out, int n, const ExtendedBox& box)
-{
-    const int r = box.radius;
-    const float alpha = box.alpha, norm = box.norm;
-    float sum[CH] = {};
-    for (int k = -r; k <= r; ++k)
-        for (int c = 0; c < CH; ++c)
-            sum[c] += in[clampIndex(k, n) * CH + c];
-    auto step = [&](int i, const float* before, const float* after, const float* leaving) {
-        for (int c = 0; c < CH; ++c) {
-            out[i * CH + c] = (sum[c] + alpha * (before[c] + after[c])) * norm;
-            sum[c] += after[c] - leaving[c];
-        }
-    };
-    const int innerBegin = std::min(n, r + 1), innerEnd = std::max(innerBegin, n - r - 1);
-    for (int i = 0; i < innerBegin; ++i)
-        step(i, in + clampIndex(i - r - 1, n) * CH, in + clampIndex(i + r + 1, n) * CH, in + clampIndex(i - r, n) * CH);
-    for (int i = innerBegin; i < innerEnd; ++i)
-        step(i, in + (i - r - 1) * CH, in + (i + r + 1) * CH, in + (i - r) * CH);
-    for (int i = innerEnd; i < n; ++i)
-        step(i, in + clampIndex(i - r - 1, n) * CH, in + clampIndex(i + r + 1, n) * CH, in + clampIndex(i - r, n) * CH);
-}
-
-void boxLine(const float* in, float* out, int n, int ch, const ExtendedBox& box)
-{
-    if (ch == 3)
-        boxLine<3>(in, out, n, box);
-    else
-        boxLine<1>(in, out, n, box);
-}
-
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
-void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
+void boxColumns(const float* __restrict in, float* __restrict out, int rows, int width, const ExtendedBox& box,
+                float* __restrict sum)
 {
     const int r = box.radius;
     std::fill(sum, sum + width, 0.0f);
@@ -84,10 +52,10 @@ void boxColumns(const float* in, float* out, int rows, int width, const Extended
     }
     const float alpha = box.alpha, norm = box.norm;
     for (int i = 0; i < rows; ++i) {
-        const float* before = in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width;
-        const float* after = in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width;
-        const float* leaving = in + static_cast<size_t>(clampIndex(i - r, rows)) * width;
-        float* o = out + static_cast<size_t>(i) * width;
+        const float* __restrict before = in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width;
+        const float* __restrict after = in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width;
+        const float* __restrict leaving = in + static_cast<size_t>(clampIndex(i - r, rows)) * width;
+        float* __restrict o = out + static_cast<size_t>(i) * width;
         for (int j = 0; j < width; ++j) {
             o[j] = (sum[j] + alpha * (before[j] + after[j])) * norm;
             sum[j] += after[j] - leaving[j];
@@ -97,13 +65,12 @@ void boxColumns(const float* in, float* out, int rows, int width, const Extended
 
 inline uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : static_cast<int>(v + 0.5f)); }
 
-} // namespace
-
-Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma)
+// The pixel layout as template arguments, so the per-pixel loops have fixed trip counts.
+template <int bpp>
+Picture smoothed(const Picture& picture, const QRect& area, double sigma)
 {
+    constexpr int ch = bpp < 3 ? bpp : 3;
     const int w = area.width(), h = area.height();
-    const int bpp = picture.bytesPerPixel();
-    const int ch = std::min(bpp, 3);
     const ExtendedBox box = boxFor(sigma);
     Picture result(w, h, picture.bitsPerPixel());
 
@@ -134,26 +101,52 @@ Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma
         }
     });
 
-    parallelRows(h, static_cast<long long>(w) * ch * 8, [&](int begin, int end) {
-        std::vector<float> a(static_cast<size_t>(w) * ch), b(a.size());
-        for (int y = begin; y < end; ++y) {
-            const uint16_t* in = mid.data() + static_cast<size_t>(y) * w * ch;
-            for (int j = 0; j < w * ch; ++j)
-                a[j] = in[j] * (1.0f / 256.0f);
-            boxLine(a.data(), b.data(), w, ch, box);
-            boxLine(b.data(), a.data(), w, ch, box);
-            boxLine(a.data(), b.data(), w, ch, box);
-            uchar* out = result.scanLine(y);
-            const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
-            for (int x = 0; x < w; ++x) {
-                for (int c = 0; c < ch; ++c)
-                    out[x * bpp + c] = toByte(b[x * ch + c]);
-                if (bpp == 4)
-                    out[x * 4 + 3] = src[x * 4 + 3];
+    // Along the rows, a block of kBlockRows rows at a time, interleaved so that one position
+    // holds the block's rows side by side: the same column pass then runs across the block, with
+    // no dependency from one value to the next inside the vector.
+    const int blocks = (h + kBlockRows - 1) / kBlockRows;
+    parallelRows(blocks, static_cast<long long>(w) * ch * kBlockRows * 8, [&](int begin, int end) {
+        const int lane = kBlockRows * ch;
+        std::vector<float> a(static_cast<size_t>(w) * lane), b(a.size()), sum(lane);
+        for (int blk = begin; blk < end; ++blk) {
+            const int y0 = blk * kBlockRows, rowsHere = std::min(kBlockRows, h - y0);
+            for (int r = 0; r < kBlockRows; ++r) {
+                // Rows past the bottom repeat the last one; they are computed and dropped.
+                const uint16_t* in = mid.data() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch;
+                float* o = a.data() + r * ch;
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < ch; ++c)
+                        o[static_cast<size_t>(x) * lane + c] = in[x * ch + c] * (1.0f / 256.0f);
+            }
+            boxColumns(a.data(), b.data(), w, lane, box, sum.data());
+            boxColumns(b.data(), a.data(), w, lane, box, sum.data());
+            boxColumns(a.data(), b.data(), w, lane, box, sum.data());
+            for (int r = 0; r < rowsHere; ++r) {
+                const int y = y0 + r;
+                uchar* out = result.scanLine(y);
+                const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
+                const float* in = b.data() + r * ch;
+                for (int x = 0; x < w; ++x) {
+                    for (int c = 0; c < ch; ++c)
+                        out[x * bpp + c] = toByte(in[static_cast<size_t>(x) * lane + c]);
+                    if (bpp == 4)
+                        out[x * 4 + 3] = src[x * 4 + 3];
+                }
             }
         }
     });
     return result;
+}
+
+} // namespace
+
+Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma)
+{
+    switch (picture.bytesPerPixel()) {
+    case 1: return smoothed<1>(picture, area, sigma);
+    case 3: return smoothed<3>(picture, area, sigma);
+    default: return smoothed<4>(picture, area, sigma);
+    }
 }
 
 } // namespace imaging
