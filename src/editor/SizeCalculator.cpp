@@ -113,12 +113,34 @@ void SizeCalculator::lengthsToPixels()
         setHeight(clampSide(h));
 }
 
+namespace {
+
+double toCentimetres(double length, SizeUnit unit)
+{
+    return unit == SizeUnit::Inch ? length * 2.54 : length / unitFactor(unit);
+}
+
+double fromCentimetres(double cm, SizeUnit unit)
+{
+    return unit == SizeUnit::Inch ? cm / 2.54 : cm * unitFactor(unit);
+}
+
+} // namespace
+
 void SizeCalculator::setUnit(SizeUnit unit)
 {
+    const SizeUnit before = unit_;
     lengthsToPixels();
     unit_ = unit;
-    if (isLengthUnit(unit))
+    if (!isLengthUnit(unit))
+        return;
+    if (isLengthUnit(before)) {
+        // Lengths go straight to the new unit, so typed values do not pick up pixel rounding.
+        lengthWidth_ = roundToHundredths(fromCentimetres(toCentimetres(lengthWidth_, before), unit));
+        lengthHeight_ = roundToHundredths(fromCentimetres(toCentimetres(lengthHeight_, before), unit));
+    } else {
         setLengthsFromPixels(unit);
+    }
 }
 
 void SizeCalculator::setDpi(int dpi)

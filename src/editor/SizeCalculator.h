@@ -77,8 +77,9 @@ public:
     void setLengthWidth(double length);
     void setLengthHeight(double length);
 
-    // Changes the unit shown. Lengths typed in the unit shown before are first converted to
-    // pixels, then the new unit's lengths are computed from the pixels.
+    // Changes the unit shown. Lengths typed in the unit shown before become pixels first. From
+    // Pixel the new lengths are computed from the pixels; between length units the lengths are
+    // converted directly (10 cm -> 100 mm).
     void setUnit(SizeUnit unit);
 
     int dpi() const { return dpi_; }
