@@ -1,0 +1,113 @@
+#include "widgets/ui/GradientPanel.h"
+#include "widgets/ui/ToolWindowLook.h"
+
+#include "GuiTestApp.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A tool window as the program builds them: content on a gradient panel.
+struct ToolWindow {
+    ToolWindow()
+    {
+        testsupport::guiApp();
+        auto* outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        panel = new widgets::GradientPanel(&window);
+        outer->addWidget(panel);
+        auto* content = new QVBoxLayout(panel);
+        instruction = new QLabel(QStringLiteral("Wählen Sie den Bereich, der erhalten bleiben soll."), panel);
+        widgets::markInstructionLabel(instruction);
+        plain = new QLabel(QStringLiteral("Grad"), panel);
+        box = new QGroupBox(QStringLiteral("Größe"), panel);
+        check = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), panel);
+        widgets::GradientPanel::markBlended(check);
+        content->addWidget(instruction);
+        content->addWidget(plain);
+        content->addSpacing(120);
+        content->addWidget(box);
+        content->addWidget(check);
+        window.resize(300, 400);
+    }
+    QDialog window;
+    widgets::GradientPanel* panel;
+    QLabel* instruction;
+    QLabel* plain;
+    QGroupBox* box;
+    QCheckBox* check;
+};
+
+widgets::ToolLook lookWith(bool largeFont, bool xlStyle)
+{
+    widgets::ToolLook look;
+    look.largeFont = largeFont;
+    look.xlStyle = xlStyle;
+    look.endColor = app::makeColourRef(0, 100, 200);
+    look.windowTitle = QStringLiteral("Korvani 2018");
+    return look;
+}
+
+TEST(ToolWindowLook, LargeFontBoldWithInstructionTipsAndBack)
+{
+    ToolWindow tool;
+    const QFont normal = tool.window.font();
+    widgets::applyToolWindowLook(&tool.window, lookWith(true, true));
+    EXPECT_EQ(tool.plain->font().pointSize(), 10);
+    EXPECT_TRUE(tool.plain->font().bold());
+    EXPECT_EQ(tool.instruction->toolTip(), tool.instruction->text());
+    EXPECT_TRUE(tool.plain->toolTip().isEmpty());
+    EXPECT_EQ(tool.window.windowTitle(), QStringLiteral("Korvani 2018"));
+
+    widgets::applyToolWindowLook(&tool.window, lookWith(false, true));
+    EXPECT_EQ(tool.plain->font(), normal);
+    EXPECT_TRUE(tool.instruction->toolTip().isEmpty());
+}
+
+TEST(ToolWindowLook, GradientRunsFromWindowColourAndBoxesBlendAtTheirTop)
+{
+    ToolWindow tool;
+    tool.window.show();
+    const app::ColourRef windowColour = app::fromQColor(tool.window.palette().color(QPalette::Window));
+    widgets::applyToolWindowLook(&tool.window, lookWith(false, true));
+    EXPECT_TRUE(tool.panel->gradientShown());
+    EXPECT_EQ(tool.panel->topColour(), windowColour);
+
+    const QImage painted = tool.panel->grab().toImage();
+    const int h = tool.panel->height();
+    EXPECT_EQ(QColor(painted.pixel(1, 0)), app::toQColor(windowColour));
+    EXPECT_EQ(QColor(painted.pixel(1, h - 1)), QColor(0, 100, 200));
+
+    for (QWidget* blended : {static_cast<QWidget*>(tool.box), static_cast<QWidget*>(tool.check)}) {
+        const int y = blended->mapTo(tool.panel, QPoint(0, 0)).y();
+        ASSERT_GT(y, 100);
+        EXPECT_TRUE(blended->autoFillBackground());
+        EXPECT_EQ(blended->palette().color(QPalette::Window),
+                  app::toQColor(app::GradientColourAt(windowColour, app::makeColourRef(0, 100, 200), h, y)));
+    }
+    EXPECT_FALSE(tool.plain->autoFillBackground());
+
+    widgets::applyToolWindowLook(&tool.window, lookWith(false, false));
+    EXPECT_FALSE(tool.panel->gradientShown());
+    EXPECT_FALSE(tool.box->autoFillBackground());
+    EXPECT_TRUE(tool.panel->isVisible());  // the content stays
+}
+
+TEST(ToolWindowLook, ScalingGrowsFontAndSize)
+{
+    ToolWindow tool;
+    tool.window.setMinimumSize(200, 100);
+    const qreal points = tool.window.font().pointSizeF();
+    widgets::scaleWindow(&tool.window, 150);
+    EXPECT_DOUBLE_EQ(tool.window.font().pointSizeF(), points * 1.5);
+    EXPECT_EQ(tool.window.minimumSize(), QSize(300, 150));
+    EXPECT_EQ(tool.window.size(), QSize(450, 600));
+}
+
+} // namespace
