@@ -17,7 +17,6 @@ namespace {
 struct ToolWindow {
     ToolWindow()
     {
-        testsupport::guiApp();
         auto* outer = new QVBoxLayout(&window);
         outer->setContentsMargins(0, 0, 0, 0);
         panel = new widgets::GradientPanel(&window);
@@ -36,6 +35,7 @@ struct ToolWindow {
         content->addWidget(check);
         window.resize(300, 400);
     }
+    QApplication& app = testsupport::guiApp();
     QDialog window;
     widgets::GradientPanel* panel;
     QLabel* instruction;
