@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace editor {
@@ -204,6 +205,11 @@ bool EditorSession::isProtectedFolder(const QString& folder) const
         || wanted == app::excludeTrailingSlash(folders_->workTempFolder()).toUpper();
 }
 
+bool EditorSession::isInWorkFolder(const QString& path) const
+{
+    return folderOf(path) == folderOf(folders_->workTempFolder() + QStringLiteral("x"));
+}
+
 QString EditorSession::importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed)
 {
     const QString sourceName = QFileInfo(sourcePath).fileName();
@@ -243,12 +249,19 @@ OpenResult EditorSession::openSinglePicture(const QString& path)
     setSourceFolder(folderOf(path));
     clearList();
     result.fromProtectedFolder = isProtectedFolder(sourceFolder_);
+    // Emptying the session folder would take a source that lies in it along.
+    QTemporaryDir staging;
+    QString importFrom = path;
+    if (isInWorkFolder(path)) {
+        importFrom = staging.filePath(QFileInfo(path).fileName());
+        QFile::copy(path, importFrom);
+    }
     folders_->clearWorkFolder();
     pictureCount_ = 0;
     newPictureFlag_ = false;
     QString working;
     try {
-        working = importInto(path, nullptr);
+        working = importInto(importFrom, nullptr);
     } catch (const std::exception&) {
         result.skipped = 1;
         return result;
@@ -291,6 +304,14 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
     pictureCount_ = int(names.size());
     clearList();
     result.fromProtectedFolder = isProtectedFolder(sourceFolder_);
+    // Emptying the session folder would take sources that lie in it along.
+    QTemporaryDir staging;
+    QString readFrom = sourceFolder_;
+    if (isInWorkFolder(sourceFolder_ + names.first())) {
+        readFrom = staging.path() + '/';
+        for (const QString& name : names)
+            QFile::copy(sourceFolder_ + name, readFrom + name);
+    }
     folders_->clearWorkFolder();
     picturesDone_ = 0;
     for (const QString& name : names) {
@@ -298,7 +319,7 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
         const QString source = sourceFolder_ + name;
         if (isPictureFileName(name)) {
             try {
-                const QString working = importInto(source, &result.renamed);
+                const QString working = importInto(readFrom + name, &result.renamed);
                 if (appendEntry(working, source)) {
                     workingFile_ = working;
                 } else {
@@ -483,6 +504,7 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
 {
     SeriesSaveResult result;
     const QString target = app::includeTrailingSlash(folder);
+    app::ensureFolder(target);
     rememberFolder(FolderFile::SaveSeries, app::excludeTrailingSlash(target));
     bool ask = true;
     pictureCount_ = int(entries_.size());

@@ -19,6 +19,7 @@
 #include "editor/RecentFiles.h"
 #include "editor/SessionFolders.h"
 #include "editor/SourceFileInfo.h"
+#include "editor/TurnPicture.h"
 #include "editor/UndoRing.h"
 #include "imaging/Picture.h"
 
@@ -249,6 +250,7 @@ private:
     bool appendEntry(const QString& workingFile, const QString& sourcePath);
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;
+    bool isInWorkFolder(const QString& path) const;
 
     std::unique_ptr<SessionFolders> folders_;
     QString programFolder_;

@@ -35,10 +35,11 @@ std::pair<int, int> jpegLumaSampling(const QByteArray& data)
             return {0, 0};
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            // length(2) precision(1) height(2) width(2) count(1) then id(1) sampling(1) table(1)
-            if (pos + 2 + 9 >= n || length < 9)
+            // marker(2) length(2) precision(1) height(2) width(2) count(1), then per component
+            // id(1) sampling(1) table(1)
+            if (pos + 11 >= n || length < 11)
                 return {0, 0};
-            const uchar sampling = p[pos + 2 + 7];
+            const uchar sampling = p[pos + 11];
             return {sampling >> 4, sampling & 0x0F};
         }
         if (marker == 0xDA || marker == 0xD9)

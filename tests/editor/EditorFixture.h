@@ -1,0 +1,114 @@
+#pragma once
+// A temporary user-data folder and source pictures written by the imaging layer.
+
+#include "editor/EditorSession.h"
+#include "imaging/Codecs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace editortest {
+
+// A picture with a diagonal gradient, a dot pattern and a colour of its own, so that JPEG files
+// of it are not trivially small and two pictures of different `seed` differ everywhere.
+inline imaging::Picture patternPicture(int width, int height, int seed = 0)
+{
+    imaging::Picture picture(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int dot = ((x / 3 + y / 3) % 2) * 40;
+            row[3 * x] = uchar((x * 255 / std::max(1, width - 1) + seed * 70) % 256);
+            row[3 * x + 1] = uchar((y * 255 / std::max(1, height - 1) + dot) % 256);
+            row[3 * x + 2] = uchar((seed * 90 + dot) % 256);
+        }
+    }
+    return picture;
+}
+
+// Pseudo-random noise: JPEG files of it are large (for the file-size rules).
+inline imaging::Picture noisePicture(int width, int height, quint32 seed = 1)
+{
+    imaging::Picture picture(width, height, 24);
+    quint32 state = seed;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int i = 0; i < width * 3; ++i) {
+            state = state * 1664525u + 1013904223u;
+            row[i] = uchar(state >> 24);
+        }
+    }
+    return picture;
+}
+
+// Blue, green, red of a pixel of a 24-bit picture.
+inline std::array<int, 3> pixelAt(const imaging::Picture& picture, int x, int y)
+{
+    const uchar* p = picture.scanLine(y) + 3 * x;
+    return {p[0], p[1], p[2]};
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Writes a picture in the format its extension names (any case).
+inline void writePicture(const QString& path, const imaging::Picture& picture)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == "jpg" || ext == "jpeg")
+        imaging::savePicture(picture, path, imaging::SaveJpeg, 24, 4);
+    else if (ext == "tif" || ext == "tiff")
+        imaging::savePicture(picture, path, imaging::SaveTiffLzw, 24, 4);
+    else if (ext == "bmp")
+        imaging::savePicture(picture, path, imaging::SaveBmp, 24, 4);
+    else if (ext == "gif")
+        imaging::savePicture(picture, path, imaging::SaveGif, 8, 4);
+    else if (ext == "png")
+        imaging::savePng(picture, path);
+    else
+        FAIL() << "no writer for " << path.toStdString();
+}
+
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        userData_ = dir_.filePath("user") + '/';
+        source_ = dir_.filePath("source") + '/';
+        QDir().mkpath(source_);
+        session_ = std::make_unique<editor::EditorSession>(userData_, dir_.filePath("program"));
+    }
+
+    editor::EditorSession& session() { return *session_; }
+    QString sourceFile(const QString& name) const { return source_ + name; }
+    QString path(const QString& relative) const { return dir_.filePath(relative); }
+    // Writes a source picture and returns its path.
+    QString makeSource(const QString& name, int width = 40, int height = 30, int seed = 0)
+    {
+        writePicture(sourceFile(name), patternPicture(width, height, seed));
+        return sourceFile(name);
+    }
+
+    QTemporaryDir dir_;
+    QString userData_;
+    QString source_;
+    std::unique_ptr<editor::EditorSession> session_;
+};
+
+} // namespace editortest

@@ -1,0 +1,153 @@
+#include "EditorFixture.h"
+
+#include "TestSupport.h"
+#include "editor/PictureTransfer.h"
+
+#include <QFileInfo>
+
+using namespace editortest;
+using editor::OverwriteAnswer;
+
+class Saving : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        QDir().mkpath(path("out"));
+    }
+};
+
+TEST_F(Saving, JpegSourceIsSavedByteForByteUntilEdited)
+{
+    QString source = testsupport::testDataFile("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
+    if (source.isEmpty())
+        source = makeSource("camera.jpg", 64, 48);
+    ASSERT_TRUE(session().openSinglePicture(source).opened);
+    const QString proposed = session().proposedSaveName(path("out"));
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QFileInfo(source).completeBaseName() + ".jpg");
+
+    const QString written = session().saveCurrentPicture(proposed);
+    EXPECT_EQ(fileBytes(written), fileBytes(source));
+    EXPECT_EQ(session().startFolder(editor::FolderFile::SaveOnePicture, "/docs"), path("out"));
+    EXPECT_EQ(session().recentEntries(editor::HistoryKind::Pictures).at(0).path, written);
+
+    // Four right turns give the picture back, yet the file is now re-encoded.
+    const imaging::Picture opened = session().workingPicture();
+    for (int i = 0; i < 4; ++i)
+        session().rotateWorkingPicture(editor::TurnRight);
+    EXPECT_TRUE(session().workingPicture() == opened);
+    EXPECT_TRUE(session().modified());
+    session().saveCurrentPicture(proposed);
+    EXPECT_NE(fileBytes(written), fileBytes(source));
+    EXPECT_EQ(imaging::readPictureInfo(written).width, opened.width());
+    EXPECT_FALSE(session().modified());
+}
+
+TEST_F(Saving, ChangingTheTypeToBmpWritesABmpAndKeepsTheMarker)
+{
+    ASSERT_TRUE(session().openSinglePicture(makeSource("holiday.jpg")).opened);
+    const QString before = session().workingFile();
+    const QString changed = session().changeSaveType("bmp");
+    EXPECT_EQ(changed, session().workTempFolder() + "holiday_bmp_ff.jpg");
+    EXPECT_EQ(session().workingFile(), changed);
+    EXPECT_EQ(session().entries()[0].displayName, "holiday.bmp");
+    EXPECT_EQ(fileBytes(changed), fileBytes(before));
+    EXPECT_EQ(session().proposedSaveName(), "holiday.bmp");
+    EXPECT_EQ(session().changeSaveType(".xyz"), "");
+
+    const QString target = path("out/holiday.jpg");
+    EXPECT_EQ(session().saveTargetFor(target), path("out/holiday.bmp"));
+    EXPECT_EQ(session().saveCurrentPicture(target), path("out/holiday.bmp"));
+    EXPECT_EQ(imaging::detectFileFormat(path("out/holiday.bmp")), imaging::FileFormat::Bmp);
+
+    // Later edits go to the marked working file.
+    session().rotateWorkingPicture(editor::TurnMirrorHorizontal);
+    EXPECT_EQ(session().workingFile(), changed);
+    EXPECT_EQ(QFileInfo(session().entries()[0].workingFile).fileName(), "holiday_bmp_ff.jpg");
+}
+
+TEST_F(Saving, SeriesAsksOncePerExistingFileUntilSaveAll)
+{
+    for (const char* name : {"a.jpg", "b.tif", "c.png", "d.gif"})
+        makeSource(name, 20, 20, name[0] - 'a');
+    session().readSeries(source_);
+    ASSERT_EQ(session().entries().size(), 4u);
+    // Something a tool left in the session folder is not part of the series.
+    writePicture(session().workTempFolder() + "PrintImageEn.jpg", patternPicture(8, 8));
+
+    struct Case {
+        const char* name;
+        QList<OverwriteAnswer> answers;
+        int asked;
+        int written;
+        bool bUntouched;
+    };
+    const Case cases[] = {
+        {"save each", {OverwriteAnswer::Save, OverwriteAnswer::Save, OverwriteAnswer::Save}, 3, 4, false},
+        {"save all at the first", {OverwriteAnswer::SaveAllFromNowOn}, 1, 4, false},
+        {"skip the second", {OverwriteAnswer::Save, OverwriteAnswer::Skip, OverwriteAnswer::Save}, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = path(QString("out-") + c.name) + '/';
+        for (const char* existing : {"a.jpg", "b.tif", "d.gif"})
+            writeBytes(out + existing, "old");
+        QStringList asked;
+        const auto result = session().saveSeries(out, [&](const QString& target) {
+            asked << target;
+            return c.answers.value(asked.size() - 1, OverwriteAnswer::Save);
+        });
+        EXPECT_EQ(asked.size(), c.asked);
+        EXPECT_EQ(asked.first(), out + "a.jpg");
+        EXPECT_EQ(result.written, c.written);
+        EXPECT_EQ(fileBytes(out + "b.tif") == "old", c.bUntouched);
+        EXPECT_EQ(imaging::detectFileFormat(out + "c.png"), imaging::FileFormat::Png);
+        EXPECT_EQ(imaging::detectFileFormat(out + "d.gif"), imaging::FileFormat::Gif);
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 4) << "only the list's pictures";
+        EXPECT_EQ(session().startFolder(editor::FolderFile::SaveSeries, {}), QDir(out).absolutePath());
+    }
+    EXPECT_EQ(session().currentIndex(), 3);
+    EXPECT_FALSE(session().modified());
+}
+
+TEST_F(Saving, AFailedSaveLeavesTheOldFileAndReportsTheFailure)
+{
+    ASSERT_TRUE(session().openSinglePicture(makeSource("scan.tif")).opened);
+    writeBytes(path("out/scan.tif"), "the user's old file");
+    session().rotateWorkingPicture(editor::Turn180);
+    // The working file is damaged behind the editor's back.
+    writeBytes(session().workingFile(), "garbage");
+    EXPECT_ANY_THROW(session().saveCurrentPicture(path("out/scan.tif")));
+    EXPECT_EQ(fileBytes(path("out/scan.tif")), "the user's old file");
+    EXPECT_TRUE(session().modified());
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const auto series = session().saveSeries(path("out"), [](const QString&) { return OverwriteAnswer::Save; });
+    EXPECT_EQ(series.failed.size(), 1);
+    EXPECT_EQ(fileBytes(path("out/scan.tif")), "the user's old file");
+    EXPECT_TRUE(session().modified());
+
+    QFile::remove(session().workingFile());
+    EXPECT_ANY_THROW(session().saveCurrentPicture(path("out/scan.tif")));
+}
+
+TEST_F(Saving, HighQualityWorkingFilesHoldBmpAndStillShowThumbnailAndSave)
+{
+    ASSERT_TRUE(session().openSinglePicture(makeSource("portrait.jpg", 30, 40)).opened);
+    session().setHighQuality(true);
+    session().rotateWorkingPicture(editor::TurnLeft);
+    const QString working = session().workingFile();
+    EXPECT_TRUE(working.endsWith("portrait.jpg"));
+    EXPECT_TRUE(editor::holdsBmp(working));
+    EXPECT_EQ(imaging::readPictureInfo(working).bitsPerPixel, 32);
+    const imaging::Picture turned = session().workingPicture();
+
+    EXPECT_TRUE(session().showWorkingFile(working, true).shown);
+    EXPECT_TRUE(session().workingPicture() == turned); // a BMP keeps every pixel
+    const imaging::Picture thumb = imaging::loadPicture(session().entries()[0].thumbnail);
+    EXPECT_EQ(thumb.size(), QSize(100, 75));
+
+    const QString written = session().saveCurrentPicture(path("out/portrait.jpg"));
+    EXPECT_EQ(imaging::detectFileFormat(written), imaging::FileFormat::Jpeg);
+    EXPECT_EQ(imaging::readPictureInfo(written).width, 40);
+}
