@@ -1,0 +1,643 @@
+#include "editor/fBildModul.h"
+
+#include "app/Colours.h"
+#include "app/FileHelpers.h"
+#include "app/MarkerFiles.h"
+#include "app/ProgramPlaces.h"
+#include "app/ScalePercent.h"
+#include "app/TextHelpers.h"
+#include "app/Translator.h"
+#include "editor/Exif.h"
+#include "editor/ui/HistoryPanel.h"
+#include "editor/ui/PictureInfoPanel.h"
+#include "widgets/ui/DialogService.h"
+#include "widgets/ui/PictureView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace editor {
+namespace {
+
+// Hand-over files of the tools, removed when the editor closes.
+const char* const kHandOverFiles[] = {"actsymbol.bmp", "actsymbol-mask.bmp", "gr32.bmp",
+                                      "Morph.jpg",     "rahmen.bmp",         "Assign.bmp",
+                                      "Assign.jpg",    "maskk-bkg.bmp"};
+
+QString userDataFolderOf(const EditorStartValues& values)
+{
+    if (!values.userDataFolder.isEmpty())
+        return app::includeTrailingSlash(values.userDataFolder);
+    return app::currentProgramPlaces().userDataFolder;
+}
+
+QString programFolderOf(const EditorStartValues& values)
+{
+    if (!values.programFolder.isEmpty())
+        return app::includeTrailingSlash(values.programFolder);
+    return app::programFolder();
+}
+
+QToolButton* makeToolButton(QWidget* parent, const char* name)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(32);
+    return button;
+}
+
+} // namespace
+
+TBildModulForm::TBildModulForm(const EditorStartValues& values, QWidget* parent)
+    : QMainWindow(parent), values_(values)
+{
+    setObjectName(QStringLiteral("BildModulForm"));
+    values_.userDataFolder = userDataFolderOf(values);
+    values_.programFolder = programFolderOf(values);
+
+    // Creation, step 1: scaling.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    scalePercent_ = app::scalePercentFor(screen ? screen->geometry().height() : 768,
+                                         values_.userDataFolder);
+    if (app::installedLanguageIndex() != values_.languageIndex)
+        app::installTranslatorFor(values_.languageIndex, values_.programFolder);
+
+    buildActions();
+    buildMenus();
+    buildLayout();
+
+    // Step 2: the window starts fully transparent and fades in at the first activation.
+    setWindowOpacity(0.0);
+    FadeTimer = new QTimer(this);
+    FadeTimer->setInterval(1);
+    connect(FadeTimer, &QTimer::timeout, this, &TBildModulForm::fadeStep);
+
+    // Step 4: folders. Creating the session removes what sessions no live copy holds, and its
+    // own folders start empty.
+    setWindowTitle(values_.windowTitle);
+    try {
+        session_ = std::make_unique<EditorSession>(values_.userDataFolder, values_.programFolder);
+    } catch (const std::exception& e) {
+        sessionError_ = QString::fromLocal8Bit(e.what());
+    }
+    lastSourceFile_ = values_.pictureToOpen;
+
+    retranslateUi();
+    // Step 5: everything that needs a picture waits for one.
+    updateCommandStates();
+}
+
+TBildModulForm::~TBildModulForm() = default;
+
+widgets::ToolLook TBildModulForm::toolLook() const
+{
+    widgets::ToolLook look;
+    look.largeFont = settings_.largeFont;
+    look.xlStyle = values_.xlStyle;
+    look.startColor = app::fromQColor(values_.startColor);
+    look.endColor = app::fromQColor(values_.endColor);
+    look.scalePercent = scalePercent_;
+    look.windowTitle = values_.windowTitle;
+    look.recomFolder = values_.recomFolder;
+    return look;
+}
+
+void TBildModulForm::exec()
+{
+    QEventLoop loop;
+    connect(this, &TBildModulForm::editorClosed, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible())
+        loop.exec();
+}
+
+// ---- construction -----------------------------------------------------------------------
+
+void TBildModulForm::buildActions()
+{
+    auto make = [this](QAction*& action, const char* name, void (TBildModulForm::*handler)()) {
+        action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    make(NeuesBildAction, "NeuesBildAction", &TBildModulForm::NeuesBildClick);
+    make(NeuAusZwischenablageAction, "NeuAusZwischenablageAction",
+         &TBildModulForm::NeuAusZwischenablageClick);
+    make(BildOeffnenAction, "BildOeffnenAction", &TBildModulForm::BildOeffnenClick);
+    make(BilderserieOeffnenAction, "BilderserieOeffnenAction",
+         &TBildModulForm::BilderserieOeffnenClick);
+    BilderserieOeffnenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    BildSpeichernAction = new QAction(this);
+    BildSpeichernAction->setObjectName(QStringLiteral("BildSpeichernAction"));
+    connect(BildSpeichernAction, &QAction::triggered, this, [this] { BildSpeichernClick(); });
+    BilderserieSpeichernAction = new QAction(this);
+    BilderserieSpeichernAction->setObjectName(QStringLiteral("BilderserieSpeichernAction"));
+    BilderserieSpeichernAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(BilderserieSpeichernAction, &QAction::triggered, this,
+            [this] { BilderserieSpeichernClick(); });
+    make(UndoAction, "UndoAction", &TBildModulForm::UndoBitBtnNewClick);
+    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    BeendenAction = new QAction(this);
+    BeendenAction->setObjectName(QStringLiteral("BeendenAction"));
+    BeendenAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
+
+    make(RotateLeftAction, "BitBtnNew0Action", &TBildModulForm::BitBtnNew0Click);
+    make(RotateRightAction, "BitBtnNew1Action", &TBildModulForm::BitBtnNew1Click);
+    make(FreeRightAction, "BitBtnNew2Action", &TBildModulForm::BitBtnNew2Click);
+    make(FreeLeftAction, "BitBtnNew3Action", &TBildModulForm::BitBtnNew3Click);
+    make(Rotate180Action, "BitBtnNew4Action", &TBildModulForm::BitBtnNew4Click);
+    make(MirrorAction, "BitBtnNew5Action", &TBildModulForm::BitBtnNew5Click);
+    make(FlipAction, "BitBtnNew6Action", &TBildModulForm::BitBtnNew6Click);
+    make(SizeAction, "BitBtnNew8Action", &TBildModulForm::BitBtnNew8Click);
+
+    // The command bar's open buttons show the recent files first.
+    OpenPictureToolAction = new QAction(this);
+    OpenPictureToolAction->setObjectName(QStringLiteral("OpenPictureToolAction"));
+    connect(OpenPictureToolAction, &QAction::triggered, this,
+            [this] { ShowHistory(HistoryKind::Pictures); });
+    OpenSeriesToolAction = new QAction(this);
+    OpenSeriesToolAction->setObjectName(QStringLiteral("OpenSeriesToolAction"));
+    connect(OpenSeriesToolAction, &QAction::triggered, this,
+            [this] { ShowHistory(HistoryKind::Series); });
+    SaveToolAction = new QAction(this);
+    SaveToolAction->setObjectName(QStringLiteral("SaveToolAction"));
+    connect(SaveToolAction, &QAction::triggered, this, [this] { BildSpeichernClick(); });
+    make(UndoToolAction, "UndoSpeedButton", &TBildModulForm::UndoBitBtnNewClick);
+
+    const QStyle* st = style();
+    BildOeffnenAction->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    OpenPictureToolAction->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    OpenSeriesToolAction->setIcon(st->standardIcon(QStyle::SP_DirOpenIcon));
+    SaveToolAction->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    BildSpeichernAction->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    UndoToolAction->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
+    UndoAction->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
+}
+
+void TBildModulForm::buildMenus()
+{
+    DateiMenu = menuBar()->addMenu(QString());
+    DateiMenu->setObjectName(QStringLiteral("DateiMenu"));
+    DateiMenu->addAction(NeuesBildAction);
+    DateiMenu->addAction(NeuAusZwischenablageAction);
+    DateiMenu->addAction(BildOeffnenAction);
+    DateiMenu->addAction(BilderserieOeffnenAction);
+    DateiMenu->addSeparator();
+    DateiMenu->addAction(BildSpeichernAction);
+    DateiMenu->addAction(BilderserieSpeichernAction);
+    DateiMenu->addSeparator();
+    DateiMenu->addAction(UndoAction);
+    DateiMenu->addSeparator();
+    DateiMenu->addAction(BeendenAction);
+
+    BildrotationMenu = menuBar()->addMenu(QString());
+    BildrotationMenu->setObjectName(QStringLiteral("BildrotationMenu"));
+    for (QAction* a : {RotateLeftAction, RotateRightAction, FreeRightAction, FreeLeftAction,
+                       Rotate180Action, MirrorAction, FlipAction})
+        BildrotationMenu->addAction(a);
+
+    BildmanipulationMenu = menuBar()->addMenu(QString());
+    BildmanipulationMenu->setObjectName(QStringLiteral("BildmanipulationMenu"));
+    BildmanipulationMenu->addAction(SizeAction);
+
+    DrehenPopup = new QMenu(this);
+    DrehenPopup->setObjectName(QStringLiteral("DrehenPopup"));
+    for (QAction* a : {RotateRightAction, RotateLeftAction, Rotate180Action, FreeRightAction,
+                       FreeLeftAction})
+        DrehenPopup->addAction(a);
+    SpiegelnPopup = new QMenu(this);
+    SpiegelnPopup->setObjectName(QStringLiteral("SpiegelnPopup"));
+    SpiegelnPopup->addAction(FlipAction);
+    SpiegelnPopup->addAction(MirrorAction);
+
+    BefehlToolBar = addToolBar(QString());
+    BefehlToolBar->setObjectName(QStringLiteral("BefehlToolBar"));
+    BefehlToolBar->setMovable(false);
+    BefehlToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BefehlToolBar->addAction(OpenPictureToolAction);
+    BefehlToolBar->addAction(OpenSeriesToolAction);
+    BefehlToolBar->addAction(SaveToolAction);
+    BefehlToolBar->addAction(UndoToolAction);
+}
+
+void TBildModulForm::buildLayout()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("CentralPanel"));
+    setCentralWidget(central);
+    auto* mainLayout = new QHBoxLayout(central);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    // Tool buttons on the left.
+    EffectsPanel = new QWidget(central);
+    EffectsPanel->setObjectName(QStringLiteral("EffectButtonsPanel"));
+    EffectsPanel->setFixedWidth(210 * scalePercent_ / 100);
+    auto* effects = new QVBoxLayout(EffectsPanel);
+    effects->setContentsMargins(6, 6, 6, 6);
+    BitBtnNewDrehen = makeToolButton(EffectsPanel, "BitBtnNewDrehen");
+    BitBtnNewDrehen->setMenu(DrehenPopup);
+    BitBtnNewDrehen->setPopupMode(QToolButton::InstantPopup);
+    BitBtnNewSpiegeln = makeToolButton(EffectsPanel, "BitBtnNewSpiegeln");
+    BitBtnNewSpiegeln->setMenu(SpiegelnPopup);
+    BitBtnNewSpiegeln->setPopupMode(QToolButton::InstantPopup);
+    BitBtnNew8 = makeToolButton(EffectsPanel, "BitBtnNew8");
+    BitBtnNew8->setDefaultAction(SizeAction);
+    UndoBitBtnNew = makeToolButton(EffectsPanel, "UndoBitBtnNew");
+    connect(UndoBitBtnNew, &QToolButton::clicked, this, &TBildModulForm::UndoBitBtnNewClick);
+    for (QWidget* w : {BitBtnNewDrehen, BitBtnNewSpiegeln, BitBtnNew8, UndoBitBtnNew}) {
+        effects->addWidget(w);
+        w->installEventFilter(this);
+    }
+    effects->addStretch();
+    mainLayout->addWidget(EffectsPanel);
+
+    // The work panel: view, abort panel, zoom panel.
+    WorkPanel = new QWidget(central);
+    WorkPanel->setObjectName(QStringLiteral("WorkPanel"));
+    auto* work = new QVBoxLayout(WorkPanel);
+    work->setContentsMargins(0, 0, 0, 0);
+    work->setSpacing(0);
+    LeadImagePanel = new QWidget(WorkPanel);
+    LeadImagePanel->setObjectName(QStringLiteral("LeadImagePanel"));
+    auto* lead = new QVBoxLayout(LeadImagePanel);
+    lead->setContentsMargins(0, 0, 0, 0);
+    ViewLEADImage = new widgets::PictureView(LeadImagePanel);
+    ViewLEADImage->setObjectName(QStringLiteral("ViewLEADImage"));
+    lead->addWidget(ViewLEADImage);
+    work->addWidget(LeadImagePanel, 1);
+
+    AbortPanel = new QWidget(WorkPanel);
+    AbortPanel->setObjectName(QStringLiteral("AbortPanel"));
+    auto* abort = new QHBoxLayout(AbortPanel);
+    AbortBitBtn = new QPushButton(AbortPanel);
+    AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
+    abort->addStretch();
+    abort->addWidget(AbortBitBtn);
+    abort->addStretch();
+    AbortPanel->hide();
+    work->addWidget(AbortPanel, 1);
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortReading = true; });
+
+    ZoomPanel = new QWidget(WorkPanel);
+    ZoomPanel->setObjectName(QStringLiteral("ZoomPanel"));
+    auto* zoom = new QHBoxLayout(ZoomPanel);
+    zoom->setContentsMargins(6, 2, 6, 2);
+    ZoomTrackBar = new QSlider(Qt::Horizontal, ZoomPanel);
+    ZoomTrackBar->setObjectName(QStringLiteral("ZoomTrackBar"));
+    ZoomTrackBar->setRange(widgets::PictureView::kMinZoom, widgets::PictureView::kMaxZoom);
+    ZoomTrackBar->setValue(100);
+    ZoomTrackBar->setPageStep(10);
+    ZoomLabel = new QLabel(ZoomPanel);
+    ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    ZoomLabel->setMinimumWidth(90);
+    Zoom100Button = new QPushButton(ZoomPanel);
+    Zoom100Button->setObjectName(QStringLiteral("Zoom100Button"));
+    EinpassenBitBtn = new QPushButton(ZoomPanel);
+    EinpassenBitBtn->setObjectName(QStringLiteral("EinpassenBitBtn"));
+    zoom->addWidget(ZoomTrackBar, 1);
+    zoom->addWidget(ZoomLabel);
+    zoom->addWidget(Zoom100Button);
+    zoom->addWidget(EinpassenBitBtn);
+    work->addWidget(ZoomPanel);
+    connect(ZoomTrackBar, &QSlider::valueChanged, this, &TBildModulForm::zoomTrackChanged);
+    connect(Zoom100Button, &QPushButton::clicked, this, &TBildModulForm::Zoom100ButtonClick);
+    connect(EinpassenBitBtn, &QPushButton::clicked, this, &TBildModulForm::EinpassenBitBtnClick);
+    mainLayout->addWidget(WorkPanel, 1);
+
+    // The file list on the right.
+    FileListPanel = new QWidget(central);
+    FileListPanel->setObjectName(QStringLiteral("FileListPanel"));
+    auto* listLayout = new QVBoxLayout(FileListPanel);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    FileListBox = new QListWidget(FileListPanel);
+    FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    FileListBox->setIconSize(QSize(100, 100));
+    FileListBox->setUniformItemSizes(true);
+    FileListBox->setMouseTracking(true);
+    FileListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    listLayout->addWidget(FileListBox);
+    FileListPanel->setFixedWidth(260 * scalePercent_ / 100);
+    FileListPanel->hide();
+    mainLayout->addWidget(FileListPanel);
+    connect(FileListBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!syncingList_)
+            FileListBoxClick(row);
+    });
+    connect(FileListBox, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { fileListHovered(FileListBox->row(item)); });
+    FileListBox->viewport()->installEventFilter(this);
+
+    // Floating panels.
+    BildVerkleinertPanel = new QLabel(LeadImagePanel);
+    BildVerkleinertPanel->setObjectName(QStringLiteral("BildVerkleinertPanel"));
+    BildVerkleinertPanel->setAlignment(Qt::AlignCenter);
+    BildVerkleinertPanel->setWordWrap(true);
+    BildVerkleinertPanel->setFrameShape(QFrame::Box);
+    BildVerkleinertPanel->setAutoFillBackground(true);
+    BildVerkleinertPanel->setMouseTracking(true);
+    {
+        QPalette pal = BildVerkleinertPanel->palette();
+        pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+        BildVerkleinertPanel->setPalette(pal);
+    }
+    BildVerkleinertPanel->setFixedSize(420 * scalePercent_ / 100, 60 * scalePercent_ / 100);
+    BildVerkleinertPanel->installEventFilter(this);
+    BildVerkleinertPanel->hide();
+    BildVerkleinertTimer = new QTimer(this);
+    BildVerkleinertTimer->setObjectName(QStringLiteral("BildVerkleinertTimer"));
+    BildVerkleinertTimer->setSingleShot(true);
+    BildVerkleinertTimer->setInterval(7000);
+    connect(BildVerkleinertTimer, &QTimer::timeout, BildVerkleinertPanel, &QWidget::hide);
+
+    InfoPanel = new PictureInfoPanel(central);
+    HistoryPanelWidget = new HistoryPanel(central);
+    connect(HistoryPanelWidget, &HistoryPanel::entryClicked, this,
+            &TBildModulForm::historyEntryClicked);
+    connect(HistoryPanelWidget, &HistoryPanel::normalOpenClicked, this,
+            &TBildModulForm::historyNormalOpenClicked);
+
+    LastBuildLabel = new QLabel(WorkPanel);
+    LastBuildLabel->setObjectName(QStringLiteral("LastBuildLabel"));
+    {
+        QFont small = LastBuildLabel->font();
+        small.setPointSize(8);
+        LastBuildLabel->setFont(small);
+    }
+    LastBuildLabel->move(392, 20);
+    LastBuildLabel->hide();
+
+    EXIFMemo = new QPlainTextEdit(central);
+    EXIFMemo->setObjectName(QStringLiteral("EXIFMemo"));
+    EXIFMemo->setReadOnly(true);
+    EXIFMemo->hide();
+
+    connect(ViewLEADImage, &widgets::PictureView::cursorMoved, this,
+            [this](QPoint offset, QPoint) { cursorMoved(offset); });
+    connect(ViewLEADImage, &widgets::PictureView::cursorLeft, this,
+            [this] { StatusPanel0->clear(); });
+    connect(ViewLEADImage, &widgets::PictureView::mouseMovedOver, this,
+            &TBildModulForm::hideFloatingPanels);
+    connect(ViewLEADImage, &widgets::PictureView::doubleClicked, this,
+            &TBildModulForm::showQuickView);
+    connect(ViewLEADImage, &widgets::PictureView::zoomChangedByWheel, this,
+            [this](int percent) { setZoomTrack(percent); });
+
+    // Status bar: cursor position, progress text, file name, progress bar.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    StatusPanel0 = new QLabel(bar);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setMinimumWidth(140);
+    StatusPanel1 = new QLabel(bar);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel2 = new QLabel(bar);
+    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    ProgressBar1 = new QProgressBar(bar);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setMaximumWidth(200);
+    ProgressBar1->hide();
+    bar->addWidget(StatusPanel0);
+    bar->addWidget(StatusPanel1, 1);
+    bar->addWidget(StatusPanel2, 1);
+    bar->addPermanentWidget(ProgressBar1);
+
+    setTabOrder(FileListBox, ZoomTrackBar);
+    setTabOrder(ZoomTrackBar, Zoom100Button);
+    setTabOrder(Zoom100Button, EinpassenBitBtn);
+}
+
+void TBildModulForm::retranslateUi()
+{
+    DateiMenu->setTitle(tr("Datei"));
+    BildrotationMenu->setTitle(tr("Bildrotation"));
+    BildmanipulationMenu->setTitle(tr("Bildmanipulation"));
+    NeuesBildAction->setText(tr("Neues Bild"));
+    NeuAusZwischenablageAction->setText(tr("Neu aus Zwischenablage"));
+    BildOeffnenAction->setText(tr("Bild öffnen"));
+    BilderserieOeffnenAction->setText(tr("Bilderserie öffnen"));
+    BildSpeichernAction->setText(tr("Bild speichern"));
+    BilderserieSpeichernAction->setText(tr("Bilderserie speichern"));
+    UndoAction->setText(tr("Bearbeitung rückgängig"));
+    BeendenAction->setText(tr("Programm beenden"));
+    RotateLeftAction->setText(tr("Bild nach links drehen"));
+    RotateRightAction->setText(tr("Bild nach rechts drehen"));
+    FreeRightAction->setText(tr("Bild frei nach rechts drehen"));
+    FreeLeftAction->setText(tr("Bild frei nach links drehen"));
+    Rotate180Action->setText(tr("Bild um 180° drehen"));
+    MirrorAction->setText(tr("Bild horizontal wenden"));
+    FlipAction->setText(tr("Bild vertikal wenden"));
+    SizeAction->setText(tr("Größe verändern"));
+    OpenPictureToolAction->setText(tr("Bild öffnen"));
+    OpenSeriesToolAction->setText(tr("Bilderserie öffnen"));
+    SaveToolAction->setText(tr("Bild speichern"));
+    UndoToolAction->setText(tr("Bildbearbeitung rückgängig"));
+    BefehlToolBar->setWindowTitle(tr("Befehlsleiste"));
+    BitBtnNewDrehen->setText(tr("Bild drehen"));
+    BitBtnNewSpiegeln->setText(tr("Bild wenden"));
+    UndoBitBtnNew->setText(tr("Bildbearbeitung rückgängig"));
+    AbortBitBtn->setText(tr("Bilder einlesen abbrechen"));
+    Zoom100Button->setText(QStringLiteral("100%"));
+    EinpassenBitBtn->setText(tr("Einpassen"));
+    ZoomLabel->setText(tr("Zoom:") + QLatin1Char(' ') + QString::number(ZoomTrackBar->value())
+                       + QLatin1Char('%'));
+    BildVerkleinertPanel->setText(
+        tr("Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale "
+           "Kantenlänge von 3600 Pixeln."));
+    EXIFMemo->setPlaceholderText(TExif::memoIntroLines().join(QLatin1Char('\n')));
+}
+
+void TBildModulForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && DateiMenu)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+// ---- showing, first activation -----------------------------------------------------------
+
+void TBildModulForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    FormShow();
+    // The first activation follows once the window is on the screen.
+    QTimer::singleShot(0, this, &TBildModulForm::FormActivate);
+}
+
+void TBildModulForm::FormShow()
+{
+    if (!session_ && sessionError_.isEmpty()) {
+        try {
+            session_ = std::make_unique<EditorSession>(values_.userDataFolder,
+                                                       values_.programFolder);
+        } catch (const std::exception& e) {
+            sessionError_ = QString::fromLocal8Bit(e.what());
+        }
+    }
+    // The classic interface: tool bars shown, so the four hide settings are cleared.
+    settings_ = app::readProgramSettings(values_.userDataFolder, true);
+    settings_.hideLogo = settings_.hideCommandBar = settings_.hideSymbolBar =
+        settings_.hideToolButtons = false;
+    if (session_)
+        session_->setHighQuality(settings_.highQuality);
+
+    QColor background = values_.xlStyle ? values_.endColor : QColor(Qt::white);
+    for (QWidget* w : {static_cast<QWidget*>(FileListBox), EffectsPanel}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, background);
+        pal.setColor(QPalette::Window, background);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    FileListPanel->hide();
+    showBuildDate();
+
+    if (!session_) {
+        widgets::DialogService::instance().warning(
+            this, values_.windowTitle,
+            tr("Der Arbeitsordner des Programms konnte nicht angelegt werden:") + QLatin1Char(' ')
+                + sessionError_);
+        updateCommandStates();
+        return;
+    }
+    session_->deleteCalendarFiles();
+    if (!values_.pictureToOpen.isEmpty() && QFileInfo(values_.pictureToOpen).isFile())
+        OpenSinglePicture(values_.pictureToOpen);
+}
+
+void TBildModulForm::FormActivate()
+{
+    if (activatedOnce_)
+        return;
+    activatedOnce_ = true;
+    if (!isMaximized()) {
+        setWindowState(Qt::WindowNoState);
+        resize(900, 700);
+        move(20, 20);
+        setWindowState(Qt::WindowMaximized);
+    }
+    FadeTimer->start();
+    if (session_ && session_->firstStartPending() && session_->entries().empty()) {
+        const QString examples = values_.programFolder + QStringLiteral("examples/");
+        if (QFileInfo(examples).isDir())
+            ReadSeries(examples, false);
+    }
+}
+
+void TBildModulForm::fadeStep()
+{
+    const int alpha = int(windowOpacity() * 255.0 + 0.5) + 15;
+    if (alpha > 254) {
+        setWindowOpacity(1.0);
+        FadeTimer->stop();
+        return;
+    }
+    setWindowOpacity(alpha / 255.0);
+}
+
+void TBildModulForm::showBuildDate()
+{
+    const QFileInfo program(values_.programFilePath);
+    const QDateTime date = values_.programFilePath.isEmpty() ? QDateTime() : program.lastModified();
+    if (!date.isValid()) {
+        LastBuildLabel->hide();
+        return;
+    }
+    const QString prefix = values_.languageIndex == 1 ? QStringLiteral("Letztes Erstellungsdatum: ")
+                                                      : QStringLiteral("Last build date: ");
+    LastBuildLabel->setText(prefix + date.date().toString(QStringLiteral("dd.MM.yyyy")));
+    LastBuildLabel->adjustSize();
+    LastBuildLabel->move(392, 20);
+    LastBuildLabel->raise();
+    LastBuildLabel->show();
+}
+
+// ---- closing -----------------------------------------------------------------------------
+
+void TBildModulForm::closeEvent(QCloseEvent* event)
+{
+    if (readingSeries_) {
+        // Stop the series first; the window closes once the loop has ended.
+        AbortReading = true;
+        closeAfterReading_ = true;
+        event->ignore();
+        return;
+    }
+    if (closing_ || !session_) {
+        if (!closing_)
+            FormClose();
+        event->accept();
+        emit editorClosed();
+        return;
+    }
+    // FormCloseQuery.
+    if (session_->modified() && !askToSaveChanges(true)) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    emit editorClosed();
+}
+
+void TBildModulForm::FormClose()
+{
+    closing_ = true;
+    FadeTimer->stop();
+    BildVerkleinertTimer->stop();
+    const QString data = values_.userDataFolder;
+    for (const char* name : kHandOverFiles) {
+        const QString path = data + QLatin1String(name);
+        if (QFileInfo::exists(path)) {
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+            QFile::remove(path);
+        }
+    }
+    if (session_) {
+        session_->deleteCalendarFiles();
+        // The session removes its own folders; then folders of copies that are no longer
+        // running go too.
+        session_.reset();
+        SessionFolders::removeStaleSessions(data);
+    }
+    for (const char* folder : {"sendmails/", "starschnitt/"}) {
+        QDir dir(data + QLatin1String(folder));
+        if (dir.exists())
+            dir.removeRecursively();
+    }
+    // Settings are known only once the window was shown.
+    if (shownOnce_)
+        app::writeProgramSettings(data, settings_);
+}
+
+} // namespace editor

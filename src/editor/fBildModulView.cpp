@@ -1,0 +1,424 @@
+// The editor window's view, file list, panels and picture commands.
+
+#include "editor/fBildModul.h"
+
+#include "editor/fQuickView.h"
+#include "editor/fRotate.h"
+#include "editor/fSize.h"
+#include "editor/ui/HistoryPanel.h"
+#include "editor/ui/PictureInfoPanel.h"
+#include "editor/ui/WaitCursor.h"
+#include "widgets/ui/DialogService.h"
+#include "widgets/ui/PictureView.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace editor {
+namespace {
+
+constexpr qint64 kHoverSizeLimit = 4000 * 1024;
+
+} // namespace
+
+// ---- operations -------------------------------------------------------------------------
+
+void TBildModulForm::PushUndoStep()
+{
+    if (!session_)
+        return;
+    session_->pushUndoStep();
+    updateCommandStates();
+}
+
+void TBildModulForm::CommitWorkingPicture()
+{
+    if (!session_)
+        return;
+    {
+        WaitCursor wait;
+        session_->commitWorkingPicture();
+        refreshPictureState();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool TBildModulForm::ShowWorkingFile(const QString& path, bool force)
+{
+    if (!session_)
+        return false;
+    const ShowResult shown = session_->showWorkingFile(path, force);
+    showPictureInView(shown);
+    return shown.shown;
+}
+
+void TBildModulForm::RotateWorkingPicture(int kind, int angle, bool rotateLeft)
+{
+    if (!session_ || session_->workingPicture().isNull())
+        return;
+    WaitCursor wait;
+    session_->rotateWorkingPicture(kind, angle, rotateLeft);
+    refreshPictureState();
+}
+
+// ---- picture commands -------------------------------------------------------------------
+
+void TBildModulForm::BitBtnNew0Click() { RotateWorkingPicture(2); }
+void TBildModulForm::BitBtnNew1Click() { RotateWorkingPicture(1); }
+void TBildModulForm::BitBtnNew4Click() { RotateWorkingPicture(3); }
+void TBildModulForm::BitBtnNew5Click() { RotateWorkingPicture(5); }
+void TBildModulForm::BitBtnNew6Click() { RotateWorkingPicture(4); }
+
+void TBildModulForm::BitBtnNew2Click()
+{
+    if (!session_ || session_->workingPicture().isNull())
+        return;
+    TRotateForm form(toolLook(), this);
+    form.setObjectName(QStringLiteral("RotateForm"));
+    form.setRotateLeft(false);
+    form.setPicture(session_->workingPicture());
+    if (widgets::DialogService::instance().runModal(&form) == QDialog::Accepted)
+        RotateWorkingPicture(0, form.appliedAngle(), false);
+}
+
+void TBildModulForm::BitBtnNew3Click()
+{
+    if (!session_ || session_->workingPicture().isNull())
+        return;
+    TRotateForm form(toolLook(), this);
+    form.setObjectName(QStringLiteral("RotateForm"));
+    form.setRotateLeft(true);
+    form.setPicture(session_->workingPicture());
+    if (widgets::DialogService::instance().runModal(&form) == QDialog::Accepted)
+        RotateWorkingPicture(0, form.appliedAngle(), true);
+}
+
+void TBildModulForm::BitBtnNew8Click()
+{
+    if (!session_ || session_->workingPicture().isNull())
+        return;
+    const imaging::Picture& picture = session_->workingPicture();
+    TSizeForm form(toolLook(), this);
+    form.setObjectName(QStringLiteral("SizeForm"));
+    form.prepareForResize(picture.width(), picture.height());
+    if (widgets::DialogService::instance().runModal(&form) != QDialog::Accepted)
+        return;
+    WaitCursor wait;
+    session_->resizeWorkingPicture(form.newWidth(), form.newHeight());
+    refreshPictureState();
+}
+
+void TBildModulForm::UndoBitBtnNewClick()
+{
+    if (!session_ || !session_->canUndo())
+        return;
+    WaitCursor wait;
+    session_->undoLastStep();
+    refreshPictureState();
+}
+
+// ---- the view and the zoom --------------------------------------------------------------
+
+void TBildModulForm::showPictureInView(const ShowResult& shown)
+{
+    if (!shown.shown)
+        return;
+    ViewLEADImage->setPicture(session_->workingPicture());
+    applyDisplayMode();
+    if (shown.reduced)
+        showReductionNotice();
+    const int index = session_->currentIndex();
+    if (index >= 0 && index < int(session_->entries().size()))
+        StatusPanel2->setText(session_->entries()[std::size_t(index)].displayName);
+}
+
+void TBildModulForm::applyDisplayMode()
+{
+    // A picture larger than the view is fitted; the track bar then holds the fitted zoom less
+    // one, so that the picture fits without scroll bars. A picture that fits is shown at 100 %.
+    if (ViewLEADImage->pictureLargerThanView()) {
+        ViewLEADImage->fitToView();
+        setZoomTrack(int(std::lround(ViewLEADImage->fitZoomFactor())) - 1);
+    } else {
+        ViewLEADImage->setNaturalSize();
+        setZoomTrack(100);
+    }
+}
+
+void TBildModulForm::setZoomTrack(int value)
+{
+    value = std::clamp(value, ZoomTrackBar->minimum(), ZoomTrackBar->maximum());
+    {
+        const QSignalBlocker block(ZoomTrackBar);
+        ZoomTrackBar->setValue(value);
+    }
+    zoomTrackChanged(value);
+}
+
+void TBildModulForm::zoomTrackChanged(int value)
+{
+    if (ViewLEADImage->hasPicture())
+        ViewLEADImage->setZoomPercent(value);
+    ZoomLabel->setText(tr("Zoom:") + QLatin1Char(' ') + QString::number(value) + QLatin1Char('%'));
+}
+
+void TBildModulForm::Zoom100ButtonClick() { setZoomTrack(100); }
+
+void TBildModulForm::EinpassenBitBtnClick()
+{
+    if (!ViewLEADImage->hasPicture())
+        return;
+    ViewLEADImage->fitToView();
+    setZoomTrack(int(std::lround(ViewLEADImage->fitZoomFactor())) - 1);
+}
+
+void TBildModulForm::showReductionNotice()
+{
+    BildVerkleinertPanel->move((LeadImagePanel->width() - BildVerkleinertPanel->width()) / 2,
+                               (LeadImagePanel->height() - BildVerkleinertPanel->height()) / 2);
+    BildVerkleinertPanel->raise();
+    BildVerkleinertPanel->show();
+    BildVerkleinertTimer->start();
+}
+
+void TBildModulForm::cursorMoved(QPoint screenOffset)
+{
+    StatusPanel0->setText(QStringLiteral("X:") + QString::number(screenOffset.x())
+                          + QLatin1Char(' ') + QStringLiteral("Y:")
+                          + QString::number(screenOffset.y()));
+}
+
+void TBildModulForm::hideFloatingPanels()
+{
+    InfoPanel->hide();
+    HistoryPanelWidget->hide();
+}
+
+void TBildModulForm::showQuickView()
+{
+    if (!session_ || session_->workingFile().isEmpty() || session_->entries().empty())
+        return;
+    auto* view = new TQuickViewForm(this);
+    view->setObjectName(QStringLiteral("QuickViewForm"));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    if (!view->loadFile(session_->workingFile(), size)) {
+        delete view;
+        return;
+    }
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowFlag(Qt::WindowStaysOnTopHint);
+    view->setModal(false);
+    view->showFullScreen();
+}
+
+// ---- the file list ----------------------------------------------------------------------
+
+void TBildModulForm::syncFileList()
+{
+    if (!session_)
+        return;
+    syncingList_ = true;
+    const auto& entries = session_->entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString text = entries[i].entryText();
+        QListWidgetItem* item = int(i) < FileListBox->count() ? FileListBox->item(int(i)) : nullptr;
+        if (item && item->data(Qt::UserRole).toString() == text)
+            continue;
+        if (!item) {
+            item = new QListWidgetItem(FileListBox);
+        }
+        item->setData(Qt::UserRole, text);
+        item->setText(entries[i].displayName);
+        item->setIcon(QIcon(QPixmap(entries[i].thumbnail)));
+        item->setSizeHint(QSize(FileListBox->viewport()->width() - 4, 104));
+    }
+    while (FileListBox->count() > int(entries.size()))
+        delete FileListBox->takeItem(FileListBox->count() - 1);
+    const int current = session_->currentIndex();
+    FileListBox->setCurrentRow(current >= 0 && current < FileListBox->count() ? current : -1);
+    syncingList_ = false;
+}
+
+void TBildModulForm::FileListBoxClick(int row)
+{
+    if (!session_ || readingSeries_ || row < 0 || row >= int(session_->entries().size()))
+        return;
+    const bool shownAlready = row == session_->currentIndex()
+                              && session_->shownFile() == session_->entries()[std::size_t(row)].workingFile;
+    if (shownAlready)
+        return;
+    WaitCursor wait;
+    afterSelection(session_->selectEntry(row));
+}
+
+void TBildModulForm::afterSelection(const ShowResult& shown)
+{
+    syncFileList();
+    showPictureInView(shown);
+    refreshExifMemo();
+    InfoPanel->hide();
+    updateCommandStates();
+}
+
+void TBildModulForm::refreshPictureState()
+{
+    if (!session_)
+        return;
+    ViewLEADImage->setPicture(session_->workingPicture());
+    // Keep the zoom the user chose; the scroll steps follow the new size.
+    zoomTrackChanged(ZoomTrackBar->value());
+    syncFileList();
+    refreshExifMemo();
+    updateCommandStates();
+}
+
+void TBildModulForm::refreshExifMemo()
+{
+    if (!session_)
+        return;
+    EXIFMemo->setPlainText(session_->exifMemoLines().join(QLatin1Char('\n')));
+}
+
+void TBildModulForm::fileListHovered(int row)
+{
+    if (!session_ || !settings_.pictureInfo || readingSeries_)
+        return;
+    if (row < 0 || row >= int(session_->entries().size()))
+        return;
+    const FileListEntry& entry = session_->entries()[std::size_t(row)];
+    const QString file = entry.sourcePath.isEmpty() ? entry.workingFile : entry.sourcePath;
+    const QFileInfo fileInfo(file);
+    if (!fileInfo.isFile() || fileInfo.size() > kHoverSizeLimit) {
+        InfoPanel->hide();
+        return;
+    }
+    // Hovering only describes the entry; the working file stays the selected one.
+    if (file != InfoPanel->describedFile()) {
+        InfoPanel->describe(session_->hoverInfo(row), scalePercent_);
+        InfoPanel->setDescribedFile(file);
+    }
+    QWidget* central = centralWidget();
+    const QRect itemRect = FileListBox->visualItemRect(FileListBox->item(row));
+    const int rowTop = FileListBox->viewport()->mapTo(central, itemRect.topLeft()).y();
+    const int zoomTop = ZoomPanel->mapTo(central, QPoint(0, 0)).y();
+    int y = rowTop;
+    if (y + InfoPanel->height() > zoomTop)
+        y = std::max(0, rowTop + itemRect.height() - InfoPanel->height());
+    const int x = WorkPanel->mapTo(central, QPoint(WorkPanel->width(), 0)).x() - InfoPanel->width() - 4;
+    InfoPanel->move(std::max(0, x), y);
+    InfoPanel->raise();
+    InfoPanel->show();
+}
+
+// ---- enabled states ---------------------------------------------------------------------
+
+void TBildModulForm::updateCommandStates()
+{
+    const bool ready = session_ && !readingSeries_ && !closing_;
+    const bool picture = ready && !session_->workingPicture().isNull() && !session_->entries().empty();
+    for (QAction* a : {RotateLeftAction, RotateRightAction, FreeRightAction, FreeLeftAction,
+                       Rotate180Action, MirrorAction, FlipAction, SizeAction, BildSpeichernAction,
+                       SaveToolAction})
+        a->setEnabled(picture);
+    for (QWidget* w : {static_cast<QWidget*>(BitBtnNewDrehen), static_cast<QWidget*>(BitBtnNewSpiegeln),
+                       static_cast<QWidget*>(BitBtnNew8), static_cast<QWidget*>(Zoom100Button),
+                       static_cast<QWidget*>(EinpassenBitBtn), static_cast<QWidget*>(ZoomTrackBar)})
+        w->setEnabled(picture);
+    BildrotationMenu->menuAction()->setEnabled(picture);
+    BildmanipulationMenu->menuAction()->setEnabled(picture);
+    BilderserieSpeichernAction->setEnabled(picture && seriesCommandsEnabled_);
+    const bool undo = picture && session_->canUndo();
+    UndoAction->setEnabled(undo);
+    UndoToolAction->setEnabled(undo);
+    UndoBitBtnNew->setEnabled(undo);
+    for (QAction* a : {NeuesBildAction, NeuAusZwischenablageAction, BildOeffnenAction,
+                       BilderserieOeffnenAction, OpenPictureToolAction, OpenSeriesToolAction})
+        a->setEnabled(ready);
+}
+
+void TBildModulForm::setBusyUi(bool busy)
+{
+    readingSeries_ = busy;
+    menuBar()->setEnabled(!busy);
+    BefehlToolBar->setEnabled(!busy);
+    EffectsPanel->setEnabled(!busy);
+    FileListBox->setEnabled(!busy);
+    ZoomPanel->setEnabled(!busy);
+    if (busy)
+        hideFloatingPanels();
+    updateCommandStates();
+}
+
+// ---- the recent-files panel -------------------------------------------------------------
+
+void TBildModulForm::ShowHistory(HistoryKind kind)
+{
+    if (!session_ || readingSeries_)
+        return;
+    const bool series = kind == HistoryKind::Series;
+    HistoryPanelWidget->showEntries(series ? tr("Bilderserie öffnen") : tr("Bild öffnen"),
+                                    session_->recentEntries(kind), series, scalePercent_);
+    HistoryPanelWidget->move((series ? 155 : 11) * scalePercent_ / 100, 2);
+    HistoryPanelWidget->raise();
+    HistoryPanelWidget->show();
+}
+
+void TBildModulForm::historyNormalOpenClicked()
+{
+    if (HistoryPanelWidget->foldersShown())
+        BilderserieOeffnenClick();
+    else
+        BildOeffnenClick();
+}
+
+void TBildModulForm::historyEntryClicked(const QString& path)
+{
+    if (!session_)
+        return;
+    const QFileInfo info(path);
+    const bool folder = HistoryPanelWidget->foldersShown();
+    if (folder ? !info.isDir() : !info.isFile())
+        return;
+    if (session_->modified() && !askToSaveChanges(false))
+        return;
+    if (folder)
+        ReadSeries(path);
+    else
+        OpenSinglePicture(path);
+}
+
+// ---- events -----------------------------------------------------------------------------
+
+bool TBildModulForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == BildVerkleinertPanel && (type == QEvent::Enter || type == QEvent::MouseMove)) {
+        BildVerkleinertTimer->stop();
+        BildVerkleinertPanel->hide();
+    } else if (type == QEvent::Enter
+               && (watched == BitBtnNewDrehen || watched == BitBtnNewSpiegeln
+                   || watched == BitBtnNew8 || watched == UndoBitBtnNew)) {
+        HistoryPanelWidget->hide();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace editor

@@ -1,0 +1,243 @@
+#include "widgets/ui/PictureView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace widgets {
+
+PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(true);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    viewport()->setPalette(pal);
+    viewport()->setCursor(Qt::CrossCursor);
+}
+
+void PictureView::setPicture(const imaging::Picture& picture)
+{
+    if (picture.isNull()) {
+        clear();
+        return;
+    }
+    pixmap_ = QPixmap::fromImage(picture.toDisplayImage());
+    horizontalScrollBar()->setSingleStep(pixmap_.width() / 5 + 1);
+    verticalScrollBar()->setSingleStep(pixmap_.height() / 5 + 1);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PictureView::clear()
+{
+    pixmap_ = QPixmap();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PictureView::setNaturalSize()
+{
+    mode_ = Mode::Normal;
+    zoomPercent_ = 100;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PictureView::fitToView()
+{
+    mode_ = Mode::Fit;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PictureView::setZoomPercent(int percent)
+{
+    mode_ = Mode::Zoom;
+    zoomPercent_ = std::clamp(percent, kMinZoom, kMaxZoom);
+    updateScrollBars();
+    viewport()->update();
+}
+
+double PictureView::fitZoomFactor() const
+{
+    if (pixmap_.isNull())
+        return 100.0;
+    const QSize area = viewport()->size();
+    const double fx = double(std::max(1, area.width())) / pixmap_.width();
+    const double fy = double(std::max(1, area.height())) / pixmap_.height();
+    return std::min(fx, fy) * 100.0;
+}
+
+double PictureView::zoomFactor() const
+{
+    switch (mode_) {
+    case Mode::Normal: return 100.0;
+    case Mode::Fit: return fitZoomFactor();
+    case Mode::Zoom: return zoomPercent_;
+    }
+    return 100.0;
+}
+
+bool PictureView::pictureLargerThanView() const
+{
+    const QSize area = viewport()->size();
+    return !pixmap_.isNull()
+           && (pixmap_.width() > area.width() || pixmap_.height() > area.height());
+}
+
+QSize PictureView::scaledSize() const
+{
+    if (pixmap_.isNull())
+        return {};
+    const double f = zoomFactor() / 100.0;
+    return {std::max(1, int(std::lround(pixmap_.width() * f))),
+            std::max(1, int(std::lround(pixmap_.height() * f)))};
+}
+
+void PictureView::updateScrollBars()
+{
+    const QSize shown = scaledSize();
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setPageStep(area.width());
+    verticalScrollBar()->setPageStep(area.height());
+    horizontalScrollBar()->setRange(0, std::max(0, shown.width() - area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, shown.height() - area.height()));
+}
+
+QRect PictureView::pictureRect() const
+{
+    const QSize shown = scaledSize();
+    if (shown.isEmpty())
+        return {};
+    const QSize area = viewport()->size();
+    const int x = shown.width() < area.width() ? (area.width() - shown.width()) / 2
+                                               : -horizontalScrollBar()->value();
+    const int y = shown.height() < area.height() ? (area.height() - shown.height()) / 2
+                                                 : -verticalScrollBar()->value();
+    return {QPoint(x, y), shown};
+}
+
+QPoint PictureView::viewportToPicture(QPoint pos) const
+{
+    const QRect r = pictureRect();
+    if (r.isEmpty())
+        return {};
+    const double f = zoomFactor() / 100.0;
+    return {int(std::floor((pos.x() - r.x()) / f)), int(std::floor((pos.y() - r.y()) / f))};
+}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    if (pixmap_.isNull())
+        return;
+    QPainter painter(viewport());
+    const QRect target = pictureRect();
+    const QRect visible = target.intersected(event->rect());
+    if (visible.isEmpty())
+        return;
+    if (target.size() == pixmap_.size()) {
+        painter.drawPixmap(visible.topLeft(), pixmap_, visible.translated(-target.topLeft()));
+        return;
+    }
+    // Only the exposed part is scaled, so large zooms stay cheap.
+    const double f = double(target.width()) / pixmap_.width();
+    const double g = double(target.height()) / pixmap_.height();
+    const QRectF source((visible.x() - target.x()) / f, (visible.y() - target.y()) / g,
+                        visible.width() / f, visible.height() / g);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, f < 1.0);
+    painter.drawPixmap(QRectF(visible), pixmap_, source);
+}
+
+void PictureView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void PictureView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (panningEnabled_ && hasPicture()) {
+        panning_ = true;
+        lastPanPos_ = event->position().toPoint();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseMovedOver();
+    if (panning_ && event->buttons() != Qt::NoButton) {
+        const QPoint delta = pos - lastPanPos_;
+        lastPanPos_ = pos;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+    }
+    reportCursor(pos);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (panning_) {
+        panning_ = false;
+        viewport()->setCursor(Qt::CrossCursor);
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit doubleClicked();
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || !hasPicture()) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const QPointF before = viewportToPicture(pos);
+    const int current = int(std::lround(zoomFactor()));
+    const int steps = event->angleDelta().y() / 120;
+    if (steps == 0)
+        return;
+    int next = current;
+    for (int i = 0; i < std::abs(steps); ++i)
+        next = steps > 0 ? next + std::max(1, next / 10) : next - std::max(1, next / 10);
+    setZoomPercent(next);
+    // Keep the picture pixel under the pointer where it was.
+    const double f = zoomFactor() / 100.0;
+    horizontalScrollBar()->setValue(int(std::lround(before.x() * f)) - pos.x());
+    verticalScrollBar()->setValue(int(std::lround(before.y() * f)) - pos.y());
+    emit zoomChangedByWheel(zoomPercent_);
+    event->accept();
+}
+
+void PictureView::leaveEvent(QEvent* event)
+{
+    emit cursorLeft();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void PictureView::reportCursor(QPoint pos)
+{
+    const QRect r = pictureRect();
+    const QRect area = viewport()->rect();
+    if (r.isEmpty() || !area.contains(r) || !r.contains(pos)) {
+        emit cursorLeft();
+        return;
+    }
+    emit cursorMoved(pos - r.topLeft(), viewportToPicture(pos));
+}
+
+} // namespace widgets

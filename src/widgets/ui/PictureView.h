@@ -1,0 +1,92 @@
+#pragma once
+// A scrolling view of one picture: natural size, fitted into the view, or zoomed in percent.
+//
+// The picture is drawn centred on a grey (#ABABAB) background when it is smaller than the view.
+// Dragging with any mouse button held moves the picture (while panning is allowed); Ctrl + wheel
+// zooms about the pointer. The horizontal and vertical scroll steps are picture width / 5 + 1
+// and picture height / 5 + 1.
+//
+// Cursor reports: while the whole displayed picture fits inside the view and the pointer is over
+// it, cursorMoved() gives the pointer's offset in screen pixels from the picture's top-left
+// corner and the picture pixel under it; otherwise cursorLeft() is emitted.
+
+#include "imaging/Picture.h"
+
+#include <QAbstractScrollArea>
+#include <QPixmap>
+
+namespace widgets {
+
+class PictureView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum class Mode { Normal, Fit, Zoom };
+    static constexpr int kMinZoom = 2;
+    static constexpr int kMaxZoom = 1000;
+    static constexpr QRgb kBackground = 0xFFABABAB;
+
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // Shows a copy of the picture; keeps the display mode. A null picture empties the view.
+    void setPicture(const imaging::Picture& picture);
+    void clear();
+    bool hasPicture() const { return !pixmap_.isNull(); }
+    QSize pictureSize() const { return pixmap_.size(); }
+    // The pixels as shown (RGB32), for tests and tools.
+    QImage displayedImage() const { return pixmap_.toImage(); }
+
+    Mode mode() const { return mode_; }
+    // Natural size (100 %).
+    void setNaturalSize();
+    // The whole picture inside the view, enlarged or reduced.
+    void fitToView();
+    // Zoom mode with the given percentage (held inside kMinZoom..kMaxZoom).
+    void setZoomPercent(int percent);
+    // The scale the picture is shown at now, in percent (fractional in fit mode).
+    double zoomFactor() const;
+    // The percentage at which the picture would just fit the viewport (100 without picture).
+    double fitZoomFactor() const;
+    // True when the picture is larger than the viewport in either direction at 100 %.
+    bool pictureLargerThanView() const;
+
+    // Where the picture is drawn, in viewport coordinates.
+    QRect pictureRect() const;
+    // Viewport position -> picture pixel (may lie outside the picture).
+    QPoint viewportToPicture(QPoint pos) const;
+
+    void setPanningEnabled(bool on) { panningEnabled_ = on; }
+    bool panningEnabled() const { return panningEnabled_; }
+
+signals:
+    void cursorMoved(QPoint screenOffset, QPoint picturePixel);
+    void cursorLeft();
+    void mouseMovedOver();
+    void doubleClicked();
+    // Ctrl + wheel changed the zoom; the view is in zoom mode at this percentage.
+    void zoomChangedByWheel(int percent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QSize scaledSize() const;
+    void updateScrollBars();
+    void reportCursor(QPoint pos);
+
+    QPixmap pixmap_;
+    Mode mode_ = Mode::Normal;
+    int zoomPercent_ = 100;
+    bool panningEnabled_ = true;
+    bool panning_ = false;
+    QPoint lastPanPos_;
+};
+
+} // namespace widgets
