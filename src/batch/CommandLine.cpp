@@ -1,5 +1,6 @@
 #include "batch/CommandLine.h"
 
+#include "batch/EditorVerbs.h"
 #include "batch/PictureInfoText.h"
 #include "batch/PictureOperations.h"
 #include "batch/SaveByExtension.h"
@@ -122,12 +123,13 @@ QString usageText()
         "Usage: korvani-cli COMMAND [ARGUMENTS]\n"
         "\n"
         "  info FILE                        camera data and picture format, as \"Key: value\" lines\n"
+        "%1"
         "  OPERATION [ARGS] IN -o OUT        one operation on one picture; OUT's extension\n"
         "                                   (.jpg .jpeg .bmp .tif .tiff .gif .png) sets the format\n"
         "      --qf N                       JPEG quality factor, lower is better (default 4)\n"
         "      --bits 24|32                 BMP bits per pixel (default 24)\n"
         "\n"
-        "Operations:\n");
+        "Operations:\n").arg(editorVerbsUsage());
     for (const auto& op : pictureOperations()) {
         QString head = QStringLiteral("  ") + op.name;
         if (!op.argumentNames.isEmpty())
@@ -153,11 +155,16 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     try {
         if (verb == QLatin1String("info"))
             return runInfo(rest, out);
+        if (isEditorVerb(verb))
+            return runEditorVerb(verb, rest, out);
         if (const PictureOperation* op = findPictureOperation(verb))
             return runPictureOperation(*op, rest, err);
         err << "korvani-cli: unknown command '" << verb << "'\n\n" << usageText();
         return ExitUsage;
     } catch (const UsageError& e) {
+        err << "korvani-cli: " << e.what() << "\n\n" << usageText();
+        return ExitUsage;
+    } catch (const VerbUsageError& e) {
         err << "korvani-cli: " << e.what() << "\n\n" << usageText();
         return ExitUsage;
     } catch (const std::exception& e) {

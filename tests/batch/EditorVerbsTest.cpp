@@ -1,0 +1,149 @@
+// The editor verbs of korvani-cli, driven as a script would.
+#include "TestSupport.h"
+
+#include "imaging/Codecs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliResult cli(const QStringList& args)
+{
+    CliResult r;
+    r.code = testsupport::runProgram(testsupport::programDir() + "/korvani-cli", args, &r.out, &r.err);
+    return r;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class EditorVerbs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        imaging::Picture picture(3, 2, 24);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                std::fill_n(picture.scanLine(y) + 3 * x, 3, uchar(40 * (1 + x + 3 * y)));
+        imaging::savePicture(picture, path("Scan.TIF"), imaging::SaveTiffLzw, 24, 4);
+        imaging::savePicture(picture, path("photo.jpg"), imaging::SaveJpeg, 24, 4);
+        imaging::savePicture(picture, path("grid.bmp"), imaging::SaveBmp, 24, 4);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(EditorVerbs, ImportThenExportRoundTripsThroughTheWorkingFile)
+{
+    CliResult r = cli({"import", path("Scan.TIF"), "--to", path("work")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, (path("work/Scan_tif_ff.jpg") + '\n').toUtf8());
+    EXPECT_EQ(imaging::detectFileFormat(path("work/Scan_tif_ff.jpg")), imaging::FileFormat::Jpeg);
+
+    r = cli({"export", path("work/Scan_tif_ff.jpg"), path("out/Scan_tif_ff.jpg")});
+    ASSERT_NE(r.code, 0) << "the target folder does not exist";
+    QDir().mkpath(path("out"));
+    r = cli({"export", path("work/Scan_tif_ff.jpg"), path("out/Scan_tif_ff.jpg")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, (path("out/Scan.tif") + '\n').toUtf8());
+    EXPECT_EQ(imaging::detectFileFormat(path("out/Scan.tif")), imaging::FileFormat::Tiff);
+    if (testsupport::haveProgram("identify")) {
+        QByteArray out;
+        testsupport::runProgram("identify", {"-format", "%wx%h %C", path("out/Scan.tif")}, &out);
+        EXPECT_EQ(out, "3x2 LZW");
+    }
+
+    // A JPEG goes in and out byte for byte.
+    r = cli({"import", path("photo.jpg"), "--to", path("work")});
+    ASSERT_EQ(r.code, 0);
+    r = cli({"export", path("work/photo.jpg"), path("out/copy.jpg")});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(bytesOf(path("out/copy.jpg")), bytesOf(path("photo.jpg")));
+}
+
+TEST_F(EditorVerbs, ThumbAndTurn)
+{
+    CliResult r = cli({"thumb", path("photo.jpg"), "-o", path("thumb.jpg")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(imaging::loadPicture(path("thumb.jpg")).size(), QSize(100, 67));
+
+    struct Case {
+        QStringList args;
+        QSize size;
+        int topLeft; // grey level of the result's top-left pixel
+    };
+    const Case cases[] = {
+        {{"1"}, {2, 3}, 160},
+        {{"2"}, {2, 3}, 120},
+        {{"3"}, {3, 2}, 240},
+        {{"4"}, {3, 2}, 160},
+        {{"5"}, {3, 2}, 120},
+        {{"0", "90", "--left"}, {2, 3}, 120},
+        {{"0", "-90"}, {2, 3}, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        r = cli(QStringList{"turn"} + c.args + QStringList{path("grid.bmp"), "-o", path("turned.bmp")});
+        ASSERT_EQ(r.code, 0) << r.err.constData();
+        const imaging::Picture turned = imaging::loadPicture(path("turned.bmp"));
+        EXPECT_EQ(turned.size(), c.size);
+        EXPECT_EQ(turned.scanLine(0)[0], c.topLeft);
+    }
+}
+
+TEST_F(EditorVerbs, WrongArgumentsExitTwoAndFailuresOne)
+{
+    const QList<QStringList> usage = {
+        {"import", path("photo.jpg")},
+        {"import", "--to", path("work")},
+        {"export", path("photo.jpg")},
+        {"thumb", path("photo.jpg")},
+        {"turn", "7", path("grid.bmp"), "-o", path("x.bmp")},
+        {"turn", "0", path("grid.bmp"), "-o", path("x.bmp")},
+        {"turn", "1", "30", path("grid.bmp"), "-o", path("x.bmp")},
+        {"turn", "2", "--left", path("grid.bmp"), "-o", path("x.bmp")},
+        {"turn", "0", "ten", path("grid.bmp"), "-o", path("x.bmp")},
+        {"turn", "1", "--bogus", path("grid.bmp"), "-o", path("x.bmp")},
+    };
+    for (const QStringList& args : usage) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliResult r = cli(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.startsWith("korvani-cli: "));
+    }
+    QFile text(path("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    QFile::copy(path("notes.txt"), path("broken.gif"));
+    const QList<QStringList> failures = {
+        {"import", path("notes.txt"), "--to", path("work")},
+        {"import", path("broken.gif"), "--to", path("work")},
+        {"import", path("missing.jpg"), "--to", path("work")},
+        {"export", path("notes.txt"), path("out.jpg")},
+        {"thumb", path("broken.gif"), "-o", path("t.jpg")},
+        {"turn", "1", path("missing.bmp"), "-o", path("x.bmp")},
+    };
+    for (const QStringList& args : failures) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliResult r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    }
+    EXPECT_FALSE(QFile::exists(path("work/broken_gif_ff.jpg")));
+}
+
+} // namespace
