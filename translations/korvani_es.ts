@@ -13,6 +13,243 @@
     </message>
 </context>
 <context>
+    <name>app::TAm</name>
+    <message>
+        <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
+        <translation>Falta el archivo de instalación &quot;%1&quot; o no se puede leer. El programa se inicia sin los textos de la ventana de inicio; vuelva a instalar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PictureInfoPanel</name>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateigröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateidatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editor::TBildModulForm</name>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildrotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildmanipulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Bild</source>
+        <translation type="unfinished">Nueva imagen</translation>
+    </message>
+    <message>
+        <source>Neu aus Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilderserie öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilderserie speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild frei nach rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild frei nach links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild horizontal wenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild vertikal wenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe verändern</source>
+        <translation type="unfinished">Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehlsleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild drehen</source>
+        <translation type="unfinished">Girar imagen</translation>
+    </message>
+    <message>
+        <source>Bild wenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder einlesen abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale Kantenlänge von 3600 Pixeln.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Arbeitsordner des Programms konnte nicht angelegt werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Dateien übersprungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaubilder (Thumbnails) werden erzeugt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%  Bitte warten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum Bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einige Dateinamen unterscheiden sich nur in der Groß- und Kleinschreibung. Damit keine Datei eine andere überschreibt, werden diese Bilder unter neuem Namen geführt und gespeichert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage ist leer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren Sie zuerst ein Bild in die Zwischenablage: markieren Sie es in einem anderen Programm und wählen Sie dort &quot;Kopieren&quot; (Strg+C). Wählen Sie danach erneut &quot;Neu aus Zwischenablage&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das neue Bild konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existiert bereits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie es ersetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wurde gespeichert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Ordner, in welchen die Bilder gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei speichern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht gespeichert werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Bilder wurden gespeichert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>editor::TRotateForm</name>
     <message>
         <source>Bild drehen</source>
