@@ -23,230 +23,230 @@
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Kamera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date taken:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Dateigröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>File size:</translation>
     </message>
     <message>
         <source>Dateidatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>File date:</translation>
     </message>
 </context>
 <context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Bildrotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Bildmanipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture editing</translation>
     </message>
     <message>
         <source>Neues Bild</source>
-        <translation type="unfinished">New picture</translation>
+        <translation>New picture</translation>
     </message>
     <message>
         <source>Neu aus Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>New from clipboard</translation>
     </message>
     <message>
         <source>Bild öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open picture</translation>
     </message>
     <message>
         <source>Bilderserie öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open picture series</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Bilderserie speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture series</translation>
     </message>
     <message>
         <source>Bearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo editing</translation>
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit program</translation>
     </message>
     <message>
         <source>Bild nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture left</translation>
     </message>
     <message>
         <source>Bild nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture right</translation>
     </message>
     <message>
         <source>Bild frei nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture freely to the right</translation>
     </message>
     <message>
         <source>Bild frei nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture freely to the left</translation>
     </message>
     <message>
         <source>Bild um 180° drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture by 180°</translation>
     </message>
     <message>
         <source>Bild horizontal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror picture horizontally</translation>
     </message>
     <message>
         <source>Bild vertikal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip picture vertically</translation>
     </message>
     <message>
         <source>Größe verändern</source>
-        <translation type="unfinished">Change size</translation>
+        <translation>Change size</translation>
     </message>
     <message>
         <source>Bildbearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo picture editing</translation>
     </message>
     <message>
         <source>Befehlsleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Command bar</translation>
     </message>
     <message>
         <source>Bild drehen</source>
-        <translation type="unfinished">Rotate picture</translation>
+        <translation>Rotate picture</translation>
     </message>
     <message>
         <source>Bild wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror picture</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop reading pictures</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale Kantenlänge von 3600 Pixeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture was reduced for better performance to at most 3600 pixels on its longer side.</translation>
     </message>
     <message>
         <source>Der Arbeitsordner des Programms konnte nicht angelegt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s working folder could not be created:</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be read:</translation>
     </message>
     <message>
         <source>Nicht lesbare Dateien übersprungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable files skipped:</translation>
     </message>
     <message>
         <source>Vorschaubilder (Thumbnails) werden erzeugt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating thumbnails!</translation>
     </message>
     <message>
         <source>%  Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>%  Please wait...</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum Bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the folder for edited pictures. You cannot open edited pictures for editing again! Please choose another folder!</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the folder for edited pictures. You cannot open edited pictures for editing again! Please choose another folder!</translation>
     </message>
     <message>
         <source>Einige Dateinamen unterscheiden sich nur in der Groß- und Kleinschreibung. Damit keine Datei eine andere überschreibt, werden diese Bilder unter neuem Namen geführt und gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Some file names differ only in upper and lower case. So that no file overwrites another, these pictures are kept and saved under new names:</translation>
     </message>
     <message>
         <source>Hintergrundfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Background colour</translation>
     </message>
     <message>
         <source>Die Zwischenablage ist leer!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Clipboard is empty!</translation>
     </message>
     <message>
         <source>Kopieren Sie zuerst ein Bild in die Zwischenablage: markieren Sie es in einem anderen Programm und wählen Sie dort &quot;Kopieren&quot; (Strg+C). Wählen Sie danach erneut &quot;Neu aus Zwischenablage&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>First copy a picture to the clipboard: select it in another program and choose &quot;Copy&quot; (Ctrl+C) there. Then choose &quot;New from clipboard&quot; again.</translation>
     </message>
     <message>
         <source>Das neue Bild konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new picture could not be created.</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>existiert bereits.</source>
-        <translation type="unfinished"></translation>
+        <translation>already exists.</translation>
     </message>
     <message>
         <source>Möchten Sie es ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to replace it?</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be saved:</translation>
     </message>
     <message>
         <source>Bild wurde gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture saved!</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Ordner, in welchen die Bilder gespeichert werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the folder in which the pictures are to be saved!</translation>
     </message>
     <message>
         <source>Datei speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving file:</translation>
     </message>
     <message>
         <source>Diese Bilder konnten nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>These pictures could not be saved:</translation>
     </message>
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>All pictures saved!</translation>
     </message>
 </context>
 <context>

@@ -23,230 +23,230 @@
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Kamera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara:</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de captura:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Dateigröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo:</translation>
     </message>
     <message>
         <source>Dateidatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del archivo:</translation>
     </message>
 </context>
 <context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Bildrotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Bildmanipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición de imagen</translation>
     </message>
     <message>
         <source>Neues Bild</source>
-        <translation type="unfinished">Nueva imagen</translation>
+        <translation>Nueva imagen</translation>
     </message>
     <message>
         <source>Neu aus Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva desde el portapapeles</translation>
     </message>
     <message>
         <source>Bild öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>Bilderserie öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir serie de imágenes</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Bilderserie speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar serie de imágenes</translation>
     </message>
     <message>
         <source>Bearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer edición</translation>
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Bild nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen a la izquierda</translation>
     </message>
     <message>
         <source>Bild nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen a la derecha</translation>
     </message>
     <message>
         <source>Bild frei nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen libremente a la derecha</translation>
     </message>
     <message>
         <source>Bild frei nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen libremente a la izquierda</translation>
     </message>
     <message>
         <source>Bild um 180° drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen 180°</translation>
     </message>
     <message>
         <source>Bild horizontal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear imagen horizontalmente</translation>
     </message>
     <message>
         <source>Bild vertikal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear imagen verticalmente</translation>
     </message>
     <message>
         <source>Größe verändern</source>
-        <translation type="unfinished">Cambiar tamaño</translation>
+        <translation>Cambiar tamaño</translation>
     </message>
     <message>
         <source>Bildbearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer edición de imagen</translation>
     </message>
     <message>
         <source>Befehlsleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de comandos</translation>
     </message>
     <message>
         <source>Bild drehen</source>
-        <translation type="unfinished">Girar imagen</translation>
+        <translation>Girar imagen</translation>
     </message>
     <message>
         <source>Bild wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear imagen</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar lectura de imágenes</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale Kantenlänge von 3600 Pixeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mejorar el rendimiento, la imagen se ha reducido a un lado máximo de 3600 píxeles.</translation>
     </message>
     <message>
         <source>Der Arbeitsordner des Programms konnte nicht angelegt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de trabajo del programa:</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen:</translation>
     </message>
     <message>
         <source>Nicht lesbare Dateien übersprungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ilegibles omitidos:</translation>
     </message>
     <message>
         <source>Vorschaubilder (Thumbnails) werden erzeugt!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Creando miniaturas!</translation>
     </message>
     <message>
         <source>%  Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>%  Espere, por favor...</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum Bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la carpeta de imágenes editadas. ¡No puede volver a abrir imágenes editadas para editarlas! ¡Elija otra carpeta!</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la carpeta de imágenes editadas. ¡No puede volver a abrir imágenes editadas para editarlas! ¡Elija otra carpeta!</translation>
     </message>
     <message>
         <source>Einige Dateinamen unterscheiden sich nur in der Groß- und Kleinschreibung. Damit keine Datei eine andere überschreibt, werden diese Bilder unter neuem Namen geführt und gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos nombres de archivo solo se diferencian en mayúsculas y minúsculas. Para que ningún archivo sobrescriba a otro, estas imágenes se guardan con un nombre nuevo:</translation>
     </message>
     <message>
         <source>Hintergrundfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Die Zwischenablage ist leer!</source>
-        <translation type="unfinished"></translation>
+        <translation>El Portapapeles está vacío!</translation>
     </message>
     <message>
         <source>Kopieren Sie zuerst ein Bild in die Zwischenablage: markieren Sie es in einem anderen Programm und wählen Sie dort &quot;Kopieren&quot; (Strg+C). Wählen Sie danach erneut &quot;Neu aus Zwischenablage&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie primero una imagen al portapapeles: selecciónela en otro programa y elija allí &quot;Copiar&quot; (Ctrl+C). Después elija de nuevo &quot;Nueva desde el portapapeles&quot;.</translation>
     </message>
     <message>
         <source>Das neue Bild konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la nueva imagen.</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>existiert bereits.</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe.</translation>
     </message>
     <message>
         <source>Möchten Sie es ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reemplazarla?</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen:</translation>
     </message>
     <message>
         <source>Bild wurde gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Imagen guardada!</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Ordner, in welchen die Bilder gespeichert werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija la carpeta en la que se guardarán las imágenes!</translation>
     </message>
     <message>
         <source>Datei speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando archivo:</translation>
     </message>
     <message>
         <source>Diese Bilder konnten nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar estas imágenes:</translation>
     </message>
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Todas las imágenes se han guardado!</translation>
     </message>
 </context>
 <context>

@@ -16,237 +16,237 @@
     <name>app::TAm</name>
     <message>
         <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
-        <translation>Le fichier d'installation « %1 » est manquant ou illisible. Le programme démarre sans les textes de la fenêtre de démarrage ; veuillez réinstaller le programme.</translation>
+        <translation>Le fichier d&apos;installation « %1 » est manquant ou illisible. Le programme démarre sans les textes de la fenêtre de démarrage ; veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Kamera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil :</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue :</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Dateigröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier :</translation>
     </message>
     <message>
         <source>Dateidatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du fichier :</translation>
     </message>
 </context>
 <context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Bildrotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Bildmanipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Retouche de l&apos;image</translation>
     </message>
     <message>
         <source>Neues Bild</source>
-        <translation type="unfinished">Nouvelle image</translation>
+        <translation>Nouvelle image</translation>
     </message>
     <message>
         <source>Neu aus Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Bild öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Bilderserie öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une série d&apos;images</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Bilderserie speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la série d&apos;images</translation>
     </message>
     <message>
         <source>Bearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la modification</translation>
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>Bild nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;image à gauche</translation>
     </message>
     <message>
         <source>Bild nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;image à droite</translation>
     </message>
     <message>
         <source>Bild frei nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation libre de l&apos;image à droite</translation>
     </message>
     <message>
         <source>Bild frei nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation libre de l&apos;image à gauche</translation>
     </message>
     <message>
         <source>Bild um 180° drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;image de 180°</translation>
     </message>
     <message>
         <source>Bild horizontal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l&apos;image horizontalement</translation>
     </message>
     <message>
         <source>Bild vertikal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l&apos;image verticalement</translation>
     </message>
     <message>
         <source>Größe verändern</source>
-        <translation type="unfinished">Modifier la taille</translation>
+        <translation>Modifier la taille</translation>
     </message>
     <message>
         <source>Bildbearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la retouche de l&apos;image</translation>
     </message>
     <message>
         <source>Befehlsleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de commandes</translation>
     </message>
     <message>
         <source>Bild drehen</source>
-        <translation type="unfinished">Faire pivoter l&apos;image</translation>
+        <translation>Faire pivoter l&apos;image</translation>
     </message>
     <message>
         <source>Bild wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l&apos;image</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture des images</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom :</translation>
     </message>
     <message>
         <source>Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale Kantenlänge von 3600 Pixeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour de meilleures performances, l&apos;image a été réduite à 3600 pixels au plus sur son grand côté.</translation>
     </message>
     <message>
         <source>Der Arbeitsordner des Programms konnte nicht angelegt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de travail du programme :</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image :</translation>
     </message>
     <message>
         <source>Nicht lesbare Dateien übersprungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers illisibles ignorés :</translation>
     </message>
     <message>
         <source>Vorschaubilder (Thumbnails) werden erzeugt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des miniatures !</translation>
     </message>
     <message>
         <source>%  Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>%  Veuillez patienter...</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum Bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est le dossier des images modifiées. Vous ne pouvez pas rouvrir des images modifiées pour les modifier ! Veuillez choisir un autre dossier !</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est le dossier des images modifiées. Vous ne pouvez pas rouvrir des images modifiées pour les modifier ! Veuillez choisir un autre dossier !</translation>
     </message>
     <message>
         <source>Einige Dateinamen unterscheiden sich nur in der Groß- und Kleinschreibung. Damit keine Datei eine andere überschreibt, werden diese Bilder unter neuem Namen geführt und gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains noms de fichiers ne diffèrent que par les majuscules et minuscules. Pour qu&apos;aucun fichier n&apos;en écrase un autre, ces images sont gérées et enregistrées sous un nouveau nom :</translation>
     </message>
     <message>
         <source>Hintergrundfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Die Zwischenablage ist leer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers est vide!</translation>
     </message>
     <message>
         <source>Kopieren Sie zuerst ein Bild in die Zwischenablage: markieren Sie es in einem anderen Programm und wählen Sie dort &quot;Kopieren&quot; (Strg+C). Wählen Sie danach erneut &quot;Neu aus Zwischenablage&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez d&apos;abord une image dans le presse-papiers : sélectionnez-la dans un autre programme et choisissez &quot;Copier&quot; (Ctrl+C). Choisissez ensuite à nouveau &quot;Nouvelle depuis le presse-papiers&quot;.</translation>
     </message>
     <message>
         <source>Das neue Bild konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la nouvelle image.</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>existiert bereits.</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà.</translation>
     </message>
     <message>
         <source>Möchten Sie es ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image :</translation>
     </message>
     <message>
         <source>Bild wurde gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image enregistrée !</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Ordner, in welchen die Bilder gespeichert werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le dossier dans lequel les images seront enregistrées !</translation>
     </message>
     <message>
         <source>Datei speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier :</translation>
     </message>
     <message>
         <source>Diese Bilder konnten nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces images n&apos;ont pas pu être enregistrées :</translation>
     </message>
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images ont été enregistrées !</translation>
     </message>
 </context>
 <context>

@@ -23,230 +23,230 @@
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Kamera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera:</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dello scatto:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file:</translation>
     </message>
     <message>
         <source>Dateigröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file:</translation>
     </message>
     <message>
         <source>Dateidatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data del file:</translation>
     </message>
 </context>
 <context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Bildrotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>Bildmanipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica immagine</translation>
     </message>
     <message>
         <source>Neues Bild</source>
-        <translation type="unfinished">Nuova immagine</translation>
+        <translation>Nuova immagine</translation>
     </message>
     <message>
         <source>Neu aus Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova dagli appunti</translation>
     </message>
     <message>
         <source>Bild öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine</translation>
     </message>
     <message>
         <source>Bilderserie öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri serie di immagini</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>Bilderserie speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva serie di immagini</translation>
     </message>
     <message>
         <source>Bearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifica</translation>
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal programma</translation>
     </message>
     <message>
         <source>Bild nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine a sinistra</translation>
     </message>
     <message>
         <source>Bild nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine a destra</translation>
     </message>
     <message>
         <source>Bild frei nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota liberamente a destra</translation>
     </message>
     <message>
         <source>Bild frei nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota liberamente a sinistra</translation>
     </message>
     <message>
         <source>Bild um 180° drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine di 180°</translation>
     </message>
     <message>
         <source>Bild horizontal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti immagine orizzontalmente</translation>
     </message>
     <message>
         <source>Bild vertikal wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi immagine verticalmente</translation>
     </message>
     <message>
         <source>Größe verändern</source>
-        <translation type="unfinished">Ridimensiona</translation>
+        <translation>Ridimensiona</translation>
     </message>
     <message>
         <source>Bildbearbeitung rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifica immagine</translation>
     </message>
     <message>
         <source>Befehlsleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei comandi</translation>
     </message>
     <message>
         <source>Bild drehen</source>
-        <translation type="unfinished">Ruota immagine</translation>
+        <translation>Ruota immagine</translation>
     </message>
     <message>
         <source>Bild wenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti immagine</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi lettura immagini</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale Kantenlänge von 3600 Pixeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per migliorare le prestazioni l&apos;immagine è stata ridotta a un lato massimo di 3600 pixel.</translation>
     </message>
     <message>
         <source>Der Arbeitsordner des Programms konnte nicht angelegt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di lavoro del programma:</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine:</translation>
     </message>
     <message>
         <source>Nicht lesbare Dateien übersprungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>File illeggibili ignorati:</translation>
     </message>
     <message>
         <source>Vorschaubilder (Thumbnails) werden erzeugt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle miniature!</translation>
     </message>
     <message>
         <source>%  Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>%  Attendere prego...</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum Bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la cartella delle immagini modificate. Non è possibile riaprire immagini modificate per modificarle! Scegli un&apos;altra cartella!</translation>
     </message>
     <message>
         <source>Dies ist der Ordner für bearbeitete Bilder. Sie können keine bearbeiteten Bilder nochmals zum bearbeiten öffnen! Bitte wählen Sie einen anderen Ordner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la cartella delle immagini modificate. Non è possibile riaprire immagini modificate per modificarle! Scegli un&apos;altra cartella!</translation>
     </message>
     <message>
         <source>Einige Dateinamen unterscheiden sich nur in der Groß- und Kleinschreibung. Damit keine Datei eine andere überschreibt, werden diese Bilder unter neuem Namen geführt und gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni nomi di file differiscono solo per maiuscole e minuscole. Affinché nessun file ne sovrascriva un altro, queste immagini vengono gestite e salvate con un nuovo nome:</translation>
     </message>
     <message>
         <source>Hintergrundfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo</translation>
     </message>
     <message>
         <source>Die Zwischenablage ist leer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli Appunti è vuoto!</translation>
     </message>
     <message>
         <source>Kopieren Sie zuerst ein Bild in die Zwischenablage: markieren Sie es in einem anderen Programm und wählen Sie dort &quot;Kopieren&quot; (Strg+C). Wählen Sie danach erneut &quot;Neu aus Zwischenablage&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia prima un&apos;immagine negli appunti: selezionala in un altro programma e scegli &quot;Copia&quot; (Ctrl+C). Poi scegli di nuovo &quot;Nuova dagli appunti&quot;.</translation>
     </message>
     <message>
         <source>Das neue Bild konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la nuova immagine.</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>existiert bereits.</source>
-        <translation type="unfinished"></translation>
+        <translation>esiste già.</translation>
     </message>
     <message>
         <source>Möchten Sie es ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi sostituirla?</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine:</translation>
     </message>
     <message>
         <source>Bild wurde gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine salvata!</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Ordner, in welchen die Bilder gespeichert werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella in cui salvare le immagini!</translation>
     </message>
     <message>
         <source>Datei speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio file:</translation>
     </message>
     <message>
         <source>Diese Bilder konnten nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare queste immagini:</translation>
     </message>
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le immagini sono state salvate!</translation>
     </message>
 </context>
 <context>
