@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <stdexcept>
 
 namespace editor {
@@ -43,25 +45,25 @@ void writeFileAtomically(const QString& target, const QByteArray& bytes)
 
 void copyFileAtomically(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        fileError(QStringLiteral("read"), source, in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        fileError(QStringLiteral("write"), target, out.errorString());
-    constexpr qint64 kChunk = 1 << 20;
-    QByteArray buffer(kChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), kChunk);
-        if (got < 0)
-            fileError(QStringLiteral("read"), source, in.errorString());
-        if (got == 0)
-            break;
-        if (out.write(buffer.constData(), got) != got)
-            fileError(QStringLiteral("write"), target, out.errorString());
-    }
-    if (!out.commit())
-        fileError(QStringLiteral("write"), target, out.errorString());
+    if (!QFileInfo(source).isFile())
+        fileError(QStringLiteral("read"), source, QStringLiteral("it is not a file"));
+    // The copy is made under a temporary name beside the target and renamed over it, so a
+    // failed copy never leaves a half-written target. The kernel copies the bytes
+    // (copy_file_range or a reflink), which spares a trip through our memory.
+    QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.korvani-XXXXXX"));
+    if (!temporary.open())
+        fileError(QStringLiteral("write"), target, temporary.errorString());
+    temporary.close();
+    const std::filesystem::path from(QFile::encodeName(source).toStdString());
+    const std::filesystem::path to(QFile::encodeName(temporary.fileName()).toStdString());
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        fileError(QStringLiteral("write"), target, QString::fromStdString(error.message()));
+    std::filesystem::rename(to, std::filesystem::path(QFile::encodeName(target).toStdString()), error);
+    if (error)
+        fileError(QStringLiteral("write"), target, QString::fromStdString(error.message()));
+    temporary.setAutoRemove(false); // renamed away; nothing left to remove
     app::makeWritable(target);
 }
 
