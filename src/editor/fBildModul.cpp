@@ -90,8 +90,11 @@ TBildModulForm::TBildModulForm(const EditorStartValues& values, QWidget* parent)
     buildMenus();
     buildLayout();
 
-    // Step 2: the window starts fully transparent and fades in at the first activation.
-    setWindowOpacity(0.0);
+    // Step 2: the window starts fully transparent and fades in at the first activation
+    // (where the platform can show transparency).
+    fadeIn_ = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (fadeIn_)
+        setWindowOpacity(0.0);
     FadeTimer = new QTimer(this);
     FadeTimer->setInterval(1);
     connect(FadeTimer, &QTimer::timeout, this, &TBildModulForm::fadeStep);
@@ -546,7 +549,8 @@ void TBildModulForm::FormActivate()
         move(20, 20);
         setWindowState(Qt::WindowMaximized);
     }
-    FadeTimer->start();
+    if (fadeIn_)
+        FadeTimer->start();
     if (session_ && session_->firstStartPending() && session_->entries().empty()) {
         const QString examples = values_.programFolder + QStringLiteral("examples/");
         if (QFileInfo(examples).isDir())

@@ -146,6 +146,7 @@ private:
     int scalePercent_ = 100;
     bool shownOnce_ = false;
     bool activatedOnce_ = false;
+    bool fadeIn_ = true;
     bool readingSeries_ = false;
     bool AbortReading = false;
     bool closeAfterReading_ = false;

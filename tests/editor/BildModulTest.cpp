@@ -1,0 +1,507 @@
+// The editor window driven as a user drives it: menu actions, buttons, the file list, with
+// every dialog answered in advance.
+
+#include "EditorFixture.h"
+#include "WindowTestFixture.h"
+
+#include "app/MarkerFiles.h"
+#include "editor/fBildModul.h"
+#include "editor/fSaveWizzard.h"
+#include "editor/fSaveWizzard2.h"
+#include "editor/ui/HistoryPanel.h"
+#include "editor/ui/PictureInfoPanel.h"
+#include "widgets/ui/PictureView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using editortest::fileBytes;
+using editortest::patternPicture;
+using editortest::writeBytes;
+using editortest::writePicture;
+
+class BildModulTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        source_ = dir_.filePath("source") + '/';
+        QDir().mkpath(source_);
+        QDir().mkpath(dir_.filePath("program"));
+    }
+    void TearDown() override
+    {
+        if (window_ && window_->isVisible()) {
+            // Leave without questions.
+            if (window_->session())
+                window_->session()->setModified(false);
+            window_->close();
+        }
+        window_.reset();
+    }
+
+    editor::EditorStartValues values() const
+    {
+        editor::EditorStartValues v;
+        v.windowTitle = QStringLiteral("Korvani 2018");
+        v.userDataFolder = dir_.filePath("user") + '/';
+        v.programFolder = dir_.filePath("program") + '/';
+        return v;
+    }
+    editor::TBildModulForm& window(const editor::EditorStartValues& v)
+    {
+        window_ = std::make_unique<editor::TBildModulForm>(v);
+        window_->show();
+        QCoreApplication::processEvents(); // first activation
+        return *window_;
+    }
+    editor::TBildModulForm& window()
+    {
+        if (!window_)
+            window(values());
+        return *window_;
+    }
+    editor::EditorSession& session() { return *window().session(); }
+    template <class T> T* child(const char* name)
+    {
+        T* found = window().findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void trigger(const char* action) { child<QAction>(action)->trigger(); }
+    QListWidget* list() { return child<QListWidget>("FileListBox"); }
+    widgets::PictureView* view() { return child<widgets::PictureView>("ViewLEADImage"); }
+    bool enabled(const char* action) { return child<QAction>(action)->isEnabled(); }
+
+    QString makeSource(const QString& name, int w = 40, int h = 30, int seed = 0)
+    {
+        writePicture(source_ + name, patternPicture(w, h, seed));
+        return source_ + name;
+    }
+    void openPicture(const QString& path)
+    {
+        dialogs().queueOpenFile(path);
+        trigger("BildOeffnenAction");
+    }
+    void openSeries(const QString& anyFile)
+    {
+        dialogs().queueOpenFile(anyFile);
+        trigger("BilderserieOeffnenAction");
+    }
+    bool logHas(widgets::DialogKind kind, const QString& text) const
+    {
+        for (const auto& r : widgets::DialogService::instance().log())
+            if (r.kind == kind && r.text.contains(text))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir dir_;
+    QString source_;
+    std::unique_ptr<editor::TBildModulForm> window_;
+};
+
+TEST_F(BildModulTest, OpeningAPictureListsItAndEnablesThePictureCommands)
+{
+    const QString a = makeSource("a.JPG");
+    window();
+    for (const char* action : {"BildSpeichernAction", "BilderserieSpeichernAction",
+                               "BitBtnNew1Action", "BitBtnNew8Action", "UndoAction"})
+        EXPECT_FALSE(enabled(action)) << action;
+    EXPECT_FALSE(child<QToolButton>("BitBtnNewDrehen")->isEnabled());
+
+    openPicture(QString()); // cancelled: nothing changes
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_FALSE(view()->hasPicture());
+
+    openPicture(a);
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(list()->item(0)->data(Qt::UserRole).toString(), session().entries()[0].entryText());
+    EXPECT_TRUE(list()->item(0)->data(Qt::UserRole).toString().startsWith("<IMG src=\"file://"));
+    EXPECT_EQ(view()->pictureSize(), QSize(40, 30));
+    EXPECT_TRUE(enabled("BildSpeichernAction"));
+    EXPECT_TRUE(enabled("BitBtnNew1Action"));
+    EXPECT_TRUE(child<QToolButton>("BitBtnNewDrehen")->isEnabled());
+    EXPECT_FALSE(enabled("BilderserieSpeichernAction")); // one picture: no series to save
+    EXPECT_FALSE(enabled("UndoAction"));
+    EXPECT_TRUE(QFileInfo::exists(values().userDataFolder + "FirstStart.ini"));
+    EXPECT_EQ(app::readFirstLine(values().userDataFolder + "oldonepic.ini"),
+              QDir(source_).absolutePath());
+}
+
+TEST_F(BildModulTest, SeriesListsReadablePicturesAndSkipsABrokenOne)
+{
+    makeSource("a.jpg", 40, 30, 1);
+    makeSource("b.png", 30, 40, 2);
+    makeSource("c.TIF", 20, 20, 3);
+    writeBytes(source_ + "broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    openSeries(source_ + "a.jpg");
+
+    ASSERT_EQ(list()->count(), 3);
+    QStringList names;
+    for (int i = 0; i < list()->count(); ++i)
+        names << list()->item(i)->text();
+    EXPECT_EQ(names, (QStringList{"a.jpg", "b.png", "c.tif"}));
+    EXPECT_TRUE(enabled("BilderserieSpeichernAction"));
+    EXPECT_TRUE(child<QWidget>("FileListPanel")->isVisible());
+    EXPECT_FALSE(child<QWidget>("AbortPanel")->isVisible());
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_FALSE(child<QWidget>("ProgressBar1")->isVisible());
+    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_EQ(view()->pictureSize(), QSize(40, 30));
+    EXPECT_TRUE(child<QLabel>("StatusPanel1")->text().endsWith(" 1"));
+}
+
+TEST_F(BildModulTest, AbortStopsReadingAndKeepsWhatWasRead)
+{
+    for (int i = 0; i < 6; ++i)
+        makeSource(QStringLiteral("p%1.jpg").arg(i), 40, 30, i);
+    window();
+    bool abortPanelShown = false;
+    bool viewHidden = false;
+    // Runs at the first chance the reading loop gives to pending events.
+    QTimer::singleShot(0, &window(), [&] {
+        abortPanelShown = child<QWidget>("AbortPanel")->isVisible();
+        viewHidden = !view()->isVisible();
+        EXPECT_FALSE(enabled("BildOeffnenAction"));
+        QTest::mouseClick(child<QPushButton>("AbortBitBtn"), Qt::LeftButton);
+    });
+    openSeries(source_ + "p0.jpg");
+
+    EXPECT_TRUE(abortPanelShown);
+    EXPECT_TRUE(viewHidden);
+    EXPECT_GE(list()->count(), 1);
+    EXPECT_LT(list()->count(), 6);
+    EXPECT_FALSE(window().readingSeries());
+    EXPECT_FALSE(child<QWidget>("AbortPanel")->isVisible());
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_TRUE(view()->hasPicture());
+    EXPECT_TRUE(enabled("BildOeffnenAction"));
+}
+
+TEST_F(BildModulTest, SelectingAnotherEntryEmptiesTheUndoHistory)
+{
+    makeSource("a.jpg", 40, 30, 1);
+    makeSource("b.jpg", 40, 30, 2);
+    openSeries(source_ + "a.jpg");
+    ASSERT_EQ(list()->count(), 2);
+
+    trigger("BitBtnNew1Action");
+    EXPECT_TRUE(enabled("UndoAction"));
+    list()->setCurrentRow(0); // the entry shown: nothing reloads, the history stays
+    EXPECT_TRUE(enabled("UndoAction"));
+
+    list()->setCurrentRow(1);
+    EXPECT_FALSE(enabled("UndoAction"));
+    EXPECT_EQ(view()->pictureSize(), QSize(40, 30));
+    list()->setCurrentRow(0);
+    EXPECT_FALSE(enabled("UndoAction"));
+    EXPECT_FALSE(child<QToolButton>("UndoBitBtnNew")->isEnabled());
+    EXPECT_EQ(view()->pictureSize(), QSize(30, 40)); // the turn was kept in the working file
+    EXPECT_TRUE(session().modified());
+}
+
+TEST_F(BildModulTest, FourTurnsRightGiveThePictureBackAndFourUndoSteps)
+{
+    openPicture(makeSource("a.jpg", 40, 30));
+    const imaging::Picture opened = session().workingPicture();
+    for (int i = 1; i <= 4; ++i) {
+        trigger("BitBtnNew1Action");
+        EXPECT_EQ(view()->pictureSize(), i % 2 ? QSize(30, 40) : QSize(40, 30));
+    }
+    EXPECT_TRUE(session().workingPicture() == opened);
+    EXPECT_EQ(session().undoRing().count(), 4);
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(enabled("UndoAction")) << i;
+        child<QToolButton>("UndoBitBtnNew")->click();
+        EXPECT_EQ(enabled("UndoSpeedButton"), i < 4);
+    }
+    EXPECT_TRUE(session().workingPicture() == opened);
+    EXPECT_FALSE(enabled("UndoAction"));
+}
+
+TEST_F(BildModulTest, SavingAsksBeforeOverwritingAndCancelWritesNothing)
+{
+    openPicture(makeSource("a.jpg"));
+    trigger("BitBtnNew1Action");
+    const QString target = dir_.filePath("out/a.jpg");
+    writeBytes(target, "old");
+
+    bool boxHidden = false;
+    dialogs().queueSaveFile(target);
+    dialogs().queueModal([&](QDialog* d) {
+        auto* question = qobject_cast<editor::TSaveWizzard2*>(d);
+        ASSERT_NE(question, nullptr);
+        boxHidden = !question->overwriteAllBox()->isVisible();
+        question->cancelButton()->click();
+    });
+    trigger("BildSpeichernAction");
+    EXPECT_TRUE(boxHidden);
+    EXPECT_EQ(fileBytes(target), QByteArray("old"));
+    EXPECT_TRUE(session().modified());
+
+    dialogs().queueSaveFile(target);
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard2*>(d)->saveButton()->click(); });
+    dialogs().queueMessage();
+    trigger("BildSpeichernAction");
+    EXPECT_TRUE(logHas(widgets::DialogKind::Information, "Bild wurde gespeichert!"));
+    EXPECT_EQ(imaging::loadPicture(target).size(), QSize(30, 40));
+    EXPECT_FALSE(session().modified());
+}
+
+TEST_F(BildModulTest, ChoosingAnotherTypeInTheSaveDialogSavesInThatFormat)
+{
+    openPicture(makeSource("a.jpg"));
+    const QString target = dir_.filePath("out/a.bmp");
+    QDir().mkpath(dir_.filePath("out"));
+    dialogs().queueSaveFile(target, 3, {3});
+    dialogs().queueMessage();
+    trigger("BildSpeichernAction");
+    EXPECT_EQ(fileBytes(target).left(2), QByteArray("BM"));
+    EXPECT_TRUE(session().workingFile().endsWith("a_bmp_ff.jpg"));
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
+}
+
+TEST_F(BildModulTest, SavingASeriesAsksPerExistingFileUntilOverwriteAllIsTicked)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        makeSource(name);
+    openSeries(source_ + "a.jpg");
+    const QString out = dir_.filePath("out") + '/';
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        writeBytes(out + name, "old");
+
+    dialogs().queueFolder(out);
+    // a: "Abbrechen" skips it; b: "Alle Bilder überschreiben" and "Speichern"; c: no question.
+    dialogs().queueModal([](QDialog* d) {
+        auto* q = qobject_cast<editor::TSaveWizzard2*>(d);
+        EXPECT_TRUE(q->overwriteAllBox()->isVisible());
+        q->cancelButton()->click();
+    });
+    dialogs().queueModal([](QDialog* d) {
+        auto* q = qobject_cast<editor::TSaveWizzard2*>(d);
+        EXPECT_FALSE(q->overwriteAllBox()->isChecked());
+        q->overwriteAllBox()->click();
+        q->saveButton()->click();
+    });
+    dialogs().queueMessage();
+    trigger("BilderserieSpeichernAction");
+
+    EXPECT_EQ(fileBytes(out + "a.jpg"), QByteArray("old"));
+    EXPECT_NE(fileBytes(out + "b.jpg"), QByteArray("old"));
+    EXPECT_NE(fileBytes(out + "c.jpg"), QByteArray("old"));
+    EXPECT_TRUE(logHas(widgets::DialogKind::Information, "Alle Bilder wurden gespeichert!"));
+    EXPECT_FALSE(child<QWidget>("ProgressBar1")->isVisible());
+    EXPECT_EQ(list()->currentRow(), 2);
+}
+
+TEST_F(BildModulTest, ClosingWithChangesAsksAndNichtSpeichernCloses)
+{
+    openPicture(makeSource("a.jpg"));
+    trigger("BitBtnNew1Action");
+    const QString work = session().workTempFolder();
+
+    // "Speichern", then the save dialog cancelled: the window stays.
+    dialogs().queueModal([](QDialog* d) {
+        ASSERT_NE(qobject_cast<editor::TSaveWizzard*>(d), nullptr);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    dialogs().queueSaveCancel();
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard*>(d)->dontSaveButton()->click(); });
+    writeBytes(values().userDataFolder + "Assign.jpg", "hand-over");
+    EXPECT_TRUE(window().close());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(window().session(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(values().userDataFolder + "Assign.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(values().userDataFolder + "program.ini"));
+}
+
+TEST_F(BildModulTest, HistoryPanelShowsMissingFilesInSilverAndOpensPresentOnes)
+{
+    const QString present = makeSource("a.jpg");
+    const QString missing = source_ + "gone.jpg";
+    window();
+    session().recordRecent(editor::HistoryKind::Pictures, present);
+    session().recordRecent(editor::HistoryKind::Pictures, missing);
+
+    trigger("OpenPictureToolAction");
+    auto* panel = child<editor::HistoryPanel>("HistoryPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->normalOpenLabel()->text(), QStringLiteral("Bild öffnen"));
+    EXPECT_EQ(panel->itemLabel(0)->palette().color(QPalette::WindowText),
+              editor::HistoryPanel::kMissingColour);
+    EXPECT_EQ(panel->itemLabel(1)->palette().color(QPalette::WindowText),
+              editor::HistoryPanel::kPresentColour);
+    EXPECT_FALSE(panel->itemLabel(2)->isVisible());
+
+    QTest::mouseClick(panel->itemLabel(0), Qt::LeftButton); // missing: nothing happens
+    EXPECT_EQ(list()->count(), 0);
+    trigger("OpenPictureToolAction");
+    QTest::mouseClick(panel->itemLabel(1), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(list()->count(), 1);
+}
+
+TEST_F(BildModulTest, ZoomTrackBarHundredPercentAndFit)
+{
+    openPicture(makeSource("big.jpg", 2400, 1800));
+    auto* track = child<QSlider>("ZoomTrackBar");
+    auto* label = child<QLabel>("ZoomLabel");
+    // Larger than the view: fitted, the track bar one below the fitted zoom.
+    const int fitted = int(std::lround(view()->fitZoomFactor())) - 1;
+    EXPECT_EQ(track->value(), fitted);
+    EXPECT_LT(fitted, 100);
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom: %1%").arg(fitted));
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->pictureRect()));
+
+    child<QPushButton>("Zoom100Button")->click();
+    EXPECT_EQ(track->value(), 100);
+    EXPECT_DOUBLE_EQ(view()->zoomFactor(), 100.0);
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom: 100%"));
+    EXPECT_EQ(view()->horizontalScrollBar()->singleStep(), 2400 / 5 + 1);
+
+    track->setValue(250);
+    EXPECT_DOUBLE_EQ(view()->zoomFactor(), 250.0);
+    EXPECT_EQ(view()->pictureRect().size(), QSize(6000, 4500));
+
+    child<QPushButton>("EinpassenBitBtn")->click();
+    EXPECT_EQ(track->value(), fitted);
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->pictureRect()));
+}
+
+TEST_F(BildModulTest, LargeJpegIsShownReducedWithTheNotice)
+{
+    openPicture(makeSource("huge.jpg", 4000, 3000));
+    EXPECT_EQ(session().workingPicture().size(), QSize(3600, 2700));
+    auto* notice = child<QLabel>("BildVerkleinertPanel");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("Bild wurde zur Performance-Verbesserung  verkleinert, "
+                                             "auf eine maximale Kantenlänge von 3600 Pixeln."));
+    auto* timer = child<QTimer>("BildVerkleinertTimer");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 7000);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(notice, &enter);
+    EXPECT_FALSE(notice->isVisible());
+
+    trigger("BitBtnNew1Action");
+    EXPECT_EQ(imaging::loadPicture(session().workingFile()).size(), QSize(2700, 3600));
+}
+
+TEST_F(BildModulTest, NewPictureNeedsBothDialogsConfirmed)
+{
+    window();
+    const auto pressEnter = [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); };
+    const auto pressEscape = [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); };
+
+    dialogs().queueModal(pressEscape); // size window cancelled
+    trigger("NeuesBildAction");
+    dialogs().queueModal(pressEnter);
+    dialogs().queueColour(QColor()); // colour dialog cancelled
+    trigger("NeuesBildAction");
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_FALSE(enabled("BildSpeichernAction"));
+
+    dialogs().queueModal([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLabel*>("TopLabel")->text(), QStringLiteral("Bild Größe"));
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    dialogs().queueColour(QColor(0, 0, 255));
+    trigger("NeuesBildAction");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("new-1.jpg"));
+    EXPECT_EQ(view()->pictureSize(), QSize(1024, 768));
+    const QRgb centre = view()->displayedImage().pixel(512, 384);
+    EXPECT_LT(qRed(centre), 10);
+    EXPECT_GT(qBlue(centre), 245);
+    EXPECT_TRUE(enabled("BildSpeichernAction"));
+    EXPECT_TRUE(child<QWidget>("FileListPanel")->isVisible());
+}
+
+TEST_F(BildModulTest, ClipboardWithoutPictureSaysSoAndWithOneAddsIt)
+{
+    window();
+    QGuiApplication::clipboard()->clear();
+    dialogs().queueMessage();
+    trigger("NeuAusZwischenablageAction");
+    EXPECT_TRUE(logHas(widgets::DialogKind::Information, "Die Zwischenablage ist leer!"));
+    EXPECT_EQ(list()->count(), 0);
+
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QGuiApplication::clipboard()->setImage(image);
+    if (QGuiApplication::clipboard()->image().isNull())
+        GTEST_SKIP() << "this platform keeps no clipboard";
+    trigger("NeuAusZwischenablageAction");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(view()->pictureSize(), QSize(64, 48));
+    EXPECT_EQ(qRed(view()->displayedImage().pixel(10, 10)), 255); // transparent became white
+}
+
+TEST_F(BildModulTest, HoveringDescribesAnotherEntryWithoutChangingTheWorkingFile)
+{
+    makeSource("a.jpg", 40, 30, 1);
+    makeSource("b.jpg", 30, 40, 2);
+    openSeries(source_ + "a.jpg");
+    const QString working = session().workingFile();
+    auto* info = child<editor::PictureInfoPanel>("InfoPanel");
+
+    emit list()->itemEntered(list()->item(1)); // picture info is off
+    EXPECT_FALSE(info->isVisible());
+
+    window().setPictureInfoEnabled(true);
+    emit list()->itemEntered(list()->item(1));
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->lineTexts().contains(QStringLiteral("Dateiname: b.jpg")));
+    EXPECT_EQ(info->height(), editor::PictureInfoPanel::kShortHeight * window().scalePercent() / 100);
+    EXPECT_EQ(session().workingFile(), working);
+
+    trigger("BitBtnNew1Action"); // the edit lands in a's working file
+    EXPECT_EQ(session().workingFile(), working);
+    EXPECT_EQ(imaging::loadPicture(working).size(), QSize(30, 40));
+    view()->setFocus();
+    QTest::mouseMove(view()->viewport(), QPoint(5, 5));
+    EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(BildModulTest, BuildDateLabelByLanguageAndHiddenWithoutProgramFile)
+{
+    const QString program = dir_.filePath("program/KorvaniXL");
+    writeBytes(program, "x");
+    struct Case { int language; QString file; QString prefix; };
+    for (const Case& c : {Case{1, program, "Letztes Erstellungsdatum: "},
+                          Case{2, program, "Last build date: "},
+                          Case{1, dir_.filePath("program/missing"), QString()}}) {
+        editor::EditorStartValues v = values();
+        v.languageIndex = c.language;
+        v.programFilePath = c.file;
+        window(v);
+        auto* label = child<QLabel>("LastBuildLabel");
+        EXPECT_EQ(label->isVisible(), !c.prefix.isEmpty()) << c.language;
+        if (!c.prefix.isEmpty()) {
+            EXPECT_EQ(label->text(), c.prefix + QFileInfo(program).lastModified().toString("dd.MM.yyyy"));
+            EXPECT_EQ(label->pos(), QPoint(392, 20));
+        }
+        window_->close();
+    }
+}
+
+} // namespace
