@@ -489,8 +489,22 @@ void TBildModulForm::changeEvent(QEvent* event)
 void TBildModulForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (shownOnce_)
+    if (shownOnce_) {
+        // Shown again after it was closed: a new session with an empty list.
+        if (closing_ && !session_) {
+            closing_ = false;
+            try {
+                session_ = std::make_unique<EditorSession>(values_.userDataFolder,
+                                                           values_.programFolder);
+                session_->setHighQuality(settings_.highQuality);
+            } catch (const std::exception& e) {
+                sessionError_ = QString::fromLocal8Bit(e.what());
+            }
+            seriesCommandsEnabled_ = false;
+            updateCommandStates();
+        }
         return;
+    }
     shownOnce_ = true;
     FormShow();
     // The first activation follows once the window is on the screen.
@@ -627,6 +641,13 @@ void TBildModulForm::FormClose()
             QFile::remove(path);
         }
     }
+    ViewLEADImage->clear();
+    FileListBox->clear();
+    FileListPanel->hide();
+    InfoPanel->hide();
+    HistoryPanelWidget->hide();
+    EXIFMemo->clear();
+    clearProgress();
     if (session_) {
         session_->deleteCalendarFiles();
         // The session removes its own folders; then folders of copies that are no longer

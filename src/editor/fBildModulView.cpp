@@ -272,6 +272,8 @@ void TBildModulForm::FileListBoxClick(int row)
 void TBildModulForm::afterSelection(const ShowResult& shown)
 {
     syncFileList();
+    if (session_->entries().empty())
+        ViewLEADImage->clear();
     showPictureInView(shown);
     refreshExifMemo();
     InfoPanel->hide();

@@ -332,6 +332,46 @@ TEST_F(BildModulTest, ClosingWithChangesAsksAndNichtSpeichernCloses)
     EXPECT_FALSE(QFileInfo::exists(work));
     EXPECT_FALSE(QFileInfo::exists(values().userDataFolder + "Assign.jpg"));
     EXPECT_TRUE(QFileInfo::exists(values().userDataFolder + "program.ini"));
+
+    // The start window may show the editor again: it starts empty with a new session.
+    window().show();
+    ASSERT_NE(window().session(), nullptr);
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_FALSE(view()->hasPicture());
+    EXPECT_TRUE(enabled("BildOeffnenAction"));
+    EXPECT_FALSE(enabled("BildSpeichernAction"));
+}
+
+TEST_F(BildModulTest, SourcesDifferingOnlyInCaseAreKeptApartAndTheUserIsTold)
+{
+    makeSource("a.tif", 40, 30, 1);
+    makeSource("a.TIF", 30, 40, 2);
+    dialogs().queueOpenFile(source_ + "a.tif");
+    dialogs().queueMessage();
+    trigger("BilderserieOeffnenAction");
+    EXPECT_EQ(list()->count(), 2);
+    EXPECT_TRUE(logHas(widgets::DialogKind::Information, "Groß- und Kleinschreibung"));
+    EXPECT_NE(session().entries()[0].workingFile, session().entries()[1].workingFile);
+}
+
+TEST_F(BildModulTest, CursorPositionWhileThePictureFitsAndQuickViewOnDoubleClick)
+{
+    openPicture(makeSource("a.jpg", 40, 30));
+    const QRect shown = view()->pictureRect();
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    auto* status = child<QLabel>("StatusPanel0");
+    QTest::mouseMove(view()->viewport(), shown.topLeft() + QPoint(5, 7));
+    EXPECT_EQ(status->text(), QStringLiteral("X:5 Y:7"));
+    QTest::mouseMove(view()->viewport(), shown.bottomRight() + QPoint(10, 10));
+    EXPECT_TRUE(status->text().isEmpty());
+
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, shown.center());
+    auto* quick = window().findChild<QDialog*>(QStringLiteral("QuickViewForm"));
+    ASSERT_NE(quick, nullptr);
+    EXPECT_TRUE(quick->isVisible());
+    EXPECT_FALSE(quick->isModal());
+    QTest::keyClick(quick, Qt::Key_Space);
+    EXPECT_FALSE(quick->isVisible());
 }
 
 TEST_F(BildModulTest, HistoryPanelShowsMissingFilesInSilverAndOpensPresentOnes)
