@@ -49,7 +49,9 @@ std::pair<int, int> jpegLumaSampling(const QByteArray& data)
     return {0, 0};
 }
 
-QString jpegFormatName(const QByteArray& head, bool exif)
+} // namespace
+
+QString jpegFormatNameFor(const QByteArray& head, bool exif)
 {
     const auto [h, v] = jpegLumaSampling(head);
     const bool s420 = h == 2 && v == 2;
@@ -64,6 +66,8 @@ QString jpegFormatName(const QByteArray& head, bool exif)
         return formatNameForCode(23);
     return formatNameForCode(10);
 }
+
+namespace {
 
 QString sizeText(const imaging::PictureInfo& info)
 {
@@ -129,7 +133,7 @@ SourceFileInfo sourceFileInfo(const QString& path)
     try {
         const imaging::PictureInfo info = imaging::readPictureInfo(path);
         if (ext == QLatin1String("jpg") && info.format == imaging::FileFormat::Jpeg) {
-            result.formatLine = jpegFormatName(head, exif.Found) + kGap + sizeText(info) + kGap
+            result.formatLine = jpegFormatNameFor(head, exif.Found) + kGap + sizeText(info) + kGap
                 + QString::number(info.bitsPerPixel) + QStringLiteral("Bit Farben") + kGap + info.compression;
         } else {
             result.formatLine = ext.toUpper() + kGap + sizeText(info) + kGap + QStringLiteral("RGB/24 Bit");

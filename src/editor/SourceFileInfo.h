@@ -34,6 +34,10 @@ struct SourceFileInfo {
 // A file that cannot be read gives an empty format line; never throws.
 SourceFileInfo sourceFileInfo(const QString& path);
 
+// The format name of a JPEG from its leading bytes (up to the frame header) and whether it has
+// camera data: by the first component's sampling 2x2 "4:1:1", 2x1 "4:2:2", else JFIF.
+QString jpegFormatNameFor(const QByteArray& head, bool exif);
+
 // The name of a JPEG file's format by the program's table of format codes; "NOT SUPPORTED"
 // for codes not in it.
 QString formatNameForCode(int code);

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "editor/SourceFileInfo.h"
 #include "editor/Thumbnails.h"
 #include "imaging/Geometry.h"
 
@@ -53,4 +54,26 @@ TEST_F(ThumbnailFiles, JpegWorkingFilesAreDecodedAtTheScaleForTheirSize)
     editor::makeThumbnail(path("small.jpg"), path("thumb.jpg"), false);
     EXPECT_EQ(fileBytes(path("thumb.jpg")), "kept");
     EXPECT_ANY_THROW(editor::makeThumbnail(path("missing.jpg"), path("thumb.jpg"), true));
+}
+
+TEST(SourceFileInfo, JpegFormatNamesFollowCameraDataAndSubsampling)
+{
+    const imaging::Picture picture = patternPicture(32, 16);
+    const QByteArray full = imaging::encodeJpeg(picture, 94);     // no subsampling
+    QByteArray quarter = imaging::encodeJpeg(picture, 75);        // luma sampled 2x2
+    const qsizetype frame = quarter.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    ASSERT_EQ(uchar(quarter[frame + 11]), 0x22);
+    QByteArray half = quarter;
+    half[frame + 11] = char(0x21);
+
+    EXPECT_EQ(editor::jpegFormatNameFor(full, false), "Jpeg File Interchange Format");
+    EXPECT_EQ(editor::jpegFormatNameFor(full, true), "Jpeg File Interchange Format");
+    EXPECT_EQ(editor::jpegFormatNameFor(quarter, false), "JPEG  4:1:1");
+    EXPECT_EQ(editor::jpegFormatNameFor(quarter, true), "JPEG 4:1:1 compressed Exif file");
+    EXPECT_EQ(editor::jpegFormatNameFor(half, false), "JPEG  4:2:2");
+    EXPECT_EQ(editor::jpegFormatNameFor(half, true), "JPEG 4:2:2 compressed Exif file");
+    EXPECT_EQ(editor::jpegFormatNameFor(quarter.left(frame + 8), true), "Jpeg File Interchange Format");
+    EXPECT_EQ(editor::formatNameForCode(17), "TIF Format with LZW compression");
+    EXPECT_EQ(editor::formatNameForCode(4), "NOT SUPPORTED");
 }
