@@ -1,0 +1,47 @@
+#pragma once
+// The pseudo-random generator behind the noise effects: a seedable 64-bit counter generator
+// (splitmix64 steps). One instance belongs to one caller; it is not shared between threads, so
+// a given seed always yields the same sequence.
+
+#include <cstdint>
+
+namespace manual {
+
+class PaintRandom {
+public:
+    static constexpr std::uint64_t defaultSeed = 0x4b6f7276616e6931ull;
+
+    explicit PaintRandom(std::uint64_t seed = defaultSeed) : state_(seed) {}
+
+    // A uniform integer in 0..n-1; 0 when n is 0 or less, without drawing.
+    int operator()(int n)
+    {
+        if (n <= 0)
+            return 0;
+        // Multiply-shift with rejection of the short remainder keeps every value equally likely.
+        const std::uint64_t range = static_cast<std::uint32_t>(n);
+        std::uint64_t m = static_cast<std::uint64_t>(next32()) * range;
+        auto low = static_cast<std::uint32_t>(m);
+        if (low < range) {
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(range)) % range;
+            while (low < threshold) {
+                m = static_cast<std::uint64_t>(next32()) * range;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return static_cast<int>(m >> 32);
+    }
+
+private:
+    std::uint32_t next32()
+    {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+    }
+
+    std::uint64_t state_;
+};
+
+} // namespace manual
