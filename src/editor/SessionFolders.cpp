@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTime>
 #include <stdexcept>
 
@@ -125,9 +126,12 @@ int SessionFolders::removeStaleSessions(const QString& userDataFolder)
 {
     const QString base = userDataFolder.endsWith('/') ? userDataFolder : userDataFolder + '/';
     int removed = 0;
+    // Only names a session gives its folder: "temp", "temp" + t, "temp" + t + "-" + n. Other
+    // folders that merely begin with "temp" are not ours to remove.
+    static const QRegularExpression sessionName(QStringLiteral("^temp(\\d+(-\\d+)?)?$"));
     const auto names = QDir(base).entryList({QStringLiteral("temp*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (!sessionIsAbandoned(base + name))
+        if (!sessionName.match(name).hasMatch() || !sessionIsAbandoned(base + name))
             continue;
         app::deleteFolder(base + name);
         app::deleteFolder(thumbRootOf(base) + name);

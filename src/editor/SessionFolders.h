@@ -6,7 +6,8 @@
 //   ThumbFolder     UserDataFolder + "thumb/" + the session's folder name + "/"
 //   ConvertFolder   UserDataFolder + "convert/" + the session's folder name + "/"
 // WorkTempFolder holds the lock file ".session.lock" (QLockFile), locked for the session's life.
-// Clean-up removes only session folders whose lock is not held by a live process (a stale lock
+// Clean-up looks only at folders named as sessions name them ("temp", "temp" + t, "temp" + t +
+// "-" + n) and removes only those whose lock is not held by a live process (a stale lock
 // of a dead process, or a folder without a lock file older than a minute), with their thumbnail
 // and conversion folders; folders of running copies are never touched.
 

@@ -67,6 +67,10 @@ TEST(SessionFolders, TwoLiveSessionsKeepTheirFoldersAndAStaleOneIsRemoved)
     const std::filesystem::path oldFolder = QFile::encodeName(userData + "temp9").toStdString();
     std::filesystem::last_write_time(oldFolder, std::filesystem::last_write_time(oldFolder) - std::chrono::hours(2));
     touch(userData + "temp77/fresh.jpg");
+    // A folder that only begins with "temp" is not a session's.
+    touch(userData + "templates/card.jpg");
+    const std::filesystem::path templates = QFile::encodeName(userData + "templates").toStdString();
+    std::filesystem::last_write_time(templates, std::filesystem::last_write_time(templates) - std::chrono::hours(2));
 
     auto first = std::make_unique<SessionFolders>(userData);
     EXPECT_EQ(SessionFolders::removeStaleSessions(userData), 2);
@@ -74,6 +78,7 @@ TEST(SessionFolders, TwoLiveSessionsKeepTheirFoldersAndAStaleOneIsRemoved)
     EXPECT_FALSE(QFileInfo::exists(userData + "thumb/temp123"));
     EXPECT_FALSE(QFileInfo::exists(userData + "temp9"));
     EXPECT_TRUE(QFileInfo::exists(userData + "temp77/fresh.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(userData + "templates/card.jpg"));
 
     touch(first->workTempFolder() + "a.jpg");
     touch(first->thumbFolder() + "_THUMB_1a.jpg");
