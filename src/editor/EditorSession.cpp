@@ -464,7 +464,17 @@ QString EditorSession::changeSaveType(const QString& newExtension)
     if (!format || workingFile_.isEmpty())
         return {};
     const QString folder = folderOf(workingFile_);
-    const QString target = folder + bareStemOf(workingFile_) + format->marker + QStringLiteral(".jpg");
+    const QString stem = bareStemOf(workingFile_);
+    QString target = folder + stem + format->marker + QStringLiteral(".jpg");
+    // Another listed picture may own that name already ("a.jpg" turned into BMP beside "a.bmp").
+    const auto ownedByOtherEntry = [this](const QString& path) {
+        for (int i = 0; i < int(entries_.size()); ++i)
+            if (i != currentIndex_ && entries_[i].workingFile == path)
+                return true;
+        return false;
+    };
+    for (int n = 2; target != workingFile_ && ownedByOtherEntry(target); ++n)
+        target = folder + stem + '~' + QString::number(n) + format->marker + QStringLiteral(".jpg");
     if (target != workingFile_) {
         try {
             copyFileAtomically(workingFile_, target);

@@ -201,8 +201,8 @@ public:
     // into the extension, in `folder` (or bare when `folder` is empty).
     QString proposedSaveName(const QString& folder = {}) const;
     // The type change in the save dialog: copies the working file to its bare stem + the marker
-    // of `newExtension` (".bmp", "png", ...; none for ".jpg") + ".jpg", makes it WorkingFile and
-    // updates the selected entry. Returns the new working file; empty for an unknown extension
+    // of `newExtension` (".bmp", "png", ...; none for ".jpg") + ".jpg" (stem + "~" + n when
+    // another entry owns that name), makes it WorkingFile and updates the selected entry. Returns the new working file; empty for an unknown extension
     // or a failed copy.
     QString changeSaveType(const QString& newExtension);
     // The file saveCurrentPicture(target) writes: the target's name with the marker's extension

@@ -66,6 +66,19 @@ TEST_F(Saving, ChangingTheTypeToBmpWritesABmpAndKeepsTheMarker)
     EXPECT_EQ(QFileInfo(session().entries()[0].workingFile).fileName(), "holiday_bmp_ff.jpg");
 }
 
+TEST_F(Saving, ChangingTheTypeNeverTakesTheWorkingFileOfAnotherEntry)
+{
+    writePicture(sourceFile("a.jpg"), imaging::Picture(8, 8, 24, qRgb(255, 0, 0)));
+    writePicture(sourceFile("a.bmp"), imaging::Picture(8, 8, 24, qRgb(0, 0, 255)));
+    session().readSeries(source_);
+    ASSERT_EQ(session().entries()[1].displayName, "a.jpg");
+    session().selectEntry(1);
+    EXPECT_EQ(session().changeSaveType(".bmp"), session().workTempFolder() + "a~2_bmp_ff.jpg");
+    EXPECT_EQ(session().entries()[1].displayName, "a~2.bmp");
+    const imaging::Picture other = imaging::loadPicture(session().entries()[0].workingFile);
+    EXPECT_GE(pixelAt(other, 4, 4)[0], 250) << "a.bmp's working file is still blue";
+}
+
 TEST_F(Saving, SeriesAsksOncePerExistingFileUntilSaveAll)
 {
     for (const char* name : {"a.jpg", "b.tif", "c.png", "d.gif"})
