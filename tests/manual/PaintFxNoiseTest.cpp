@@ -1,0 +1,72 @@
+#include "PaintFxTestSupport.h"
+
+#include "manual/zudPaintFX.h"
+
+using namespace manual;
+using namespace paintfx_test;
+
+namespace {
+
+TEST(PaintFxNoise, GeneratorGivesUniformValuesInRangeAndRepeatsPerSeed)
+{
+    PaintRandom a(7), b(7), c(8);
+    std::vector<int> counts(5, 0);
+    bool differs = false;
+    for (int i = 0; i < 5000; ++i) {
+        const int v = a(5);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 5);
+        ++counts[v];
+        EXPECT_EQ(b(5), v);
+        differs |= c(5) != v;
+    }
+    EXPECT_TRUE(differs);
+    for (int n : counts)
+        EXPECT_NEAR(n, 1000, 150);
+    EXPECT_EQ(a(0), 0);
+    EXPECT_EQ(a(1), 0);
+}
+
+// The noise passes from their rules, drawing from a generator with the same seed.
+Pixels referenceNoise(const imaging::Picture& original, int n, bool mono, std::uint64_t seed)
+{
+    PaintRandom random(seed);
+    Pixels px = toPixels(original);
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x) {
+            const int shared = mono ? random(n) - n / 2 : 0;
+            for (int c = 0; c < 3; ++c)
+                px.at(x, y, c) = clampByte(px.at(x, y, c) + (mono ? shared : random(n) - n / 2));
+        }
+    return px;
+}
+
+TEST(PaintFxNoise, DrawsInPixelOrderBlueGreenRed)
+{
+    const imaging::Picture original = distinctPicture(7, 5);
+    for (bool mono : {false, true}) {
+        for (int n : {1, 2, 51, 200}) {
+            imaging::Picture p = original;
+            TjanPaintFX fx(99);
+            if (mono)
+                fx.MonoNoise(Bitmap24(p), n);
+            else
+                fx.ColorNoise(Bitmap24(p), n);
+            EXPECT_EQ(firstDifference(p, referenceNoise(original, n, mono, 99)), "") << "mono " << mono << " n " << n;
+        }
+    }
+}
+
+TEST(PaintFxNoise, FixedSeedRepeatsAndLaterCallsDrawNewValues)
+{
+    const imaging::Picture original = distinctPicture(16, 16);
+    imaging::Picture first = original, second = original, third = original;
+    TjanPaintFX a(5), b(5);
+    a.ColorNoise(Bitmap24(first), 60);
+    b.ColorNoise(Bitmap24(second), 60);
+    EXPECT_TRUE(sameBytes(first, second));
+    a.ColorNoise(Bitmap24(third), 60); // the generator goes on, it is not reseeded
+    EXPECT_FALSE(sameBytes(first, third));
+}
+
+} // namespace
