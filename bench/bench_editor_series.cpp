@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -44,6 +45,15 @@ QString seriesFolder()
     return dir.path();
 }
 
+// CPU seconds used so far by this process, or by its finished children.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 qint64 seriesBytes()
 {
     qint64 total = 0;
@@ -57,11 +67,13 @@ void BM_ReadSeries50(benchmark::State& state)
     const QString folder = seriesFolder();
     QTemporaryDir userData;
     editor::EditorSession session(userData.path());
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         const editor::OpenResult result = session.readSeries(folder, {}, {}, false);
         if (result.listed != kSeriesSize)
             state.SkipWithError("not every picture was listed");
     }
+    state.counters["cpu_s"] = (cpuSeconds(RUSAGE_SELF) - cpuBefore) / double(state.iterations());
     state.counters["files"] = kSeriesSize;
     state.counters["MB_per_file"] = double(seriesBytes()) / kSeriesSize / 1e6;
 }
@@ -80,12 +92,14 @@ void BM_VipsThumbnail50(benchmark::State& state)
     QStringList args{"-s", "100", "-o", out.path() + "/%s.jpg"};
     for (const QString& name : QDir(folder).entryList({"*.jpg"}, QDir::Files, QDir::Name))
         args << folder + '/' + name;
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QProcess process;
         process.start(vips, args);
         if (!process.waitForFinished(600000) || process.exitCode() != 0)
             state.SkipWithError("vipsthumbnail failed");
     }
+    state.counters["cpu_s"] = (cpuSeconds(RUSAGE_CHILDREN) - cpuBefore) / double(state.iterations());
     if (QDir(out.path()).entryList(QDir::Files).size() != kSeriesSize)
         state.SkipWithError("vipsthumbnail did not write every thumbnail");
 }

@@ -21,10 +21,13 @@ runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchm
 ours, vips = runs.get("BM_ReadSeries50"), runs.get("BM_VipsThumbnail50")
 def ms(b): return b["real_time"] if b and not b.get("error_occurred") else None
 o, v = ms(ours), ms(vips)
-print("%-34s %10s" % ("50 JPEGs 4000x3000", "ms"))
-print("%-34s %10s" % ("korvani series + thumbnails", "%.0f" % o if o else "-"))
-print("%-34s %10s" % ("vipsthumbnail -s 100", "%.0f" % v if v else "-"))
-print("%-34s %10s" % ("ours/vips (aim <= 1.3)", "%.2f" % (o / v) if o and v else "-"))
+def cpu(b): return b.get("cpu_s") if b and not b.get("error_occurred") else None
+oc, vc = cpu(ours), cpu(vips)
+print("%-34s %10s %10s" % ("50 JPEGs 4000x3000", "wall ms", "CPU s"))
+print("%-34s %10s %10s" % ("korvani series + thumbnails", "%.0f" % o if o else "-", "%.2f" % oc if oc else "-"))
+print("%-34s %10s %10s" % ("vipsthumbnail -s 100", "%.0f" % v if v else "-", "%.2f" % vc if vc else "-"))
+print("%-34s %10s %10s" % ("ours/vips (aim <= 1.3)", "%.2f" % (o / v) if o and v else "-",
+                           "%.2f" % (oc / vc) if oc and vc else "-"))
 ring = runs.get("BM_UndoRingMemory25Changes")
 if ring:
     print("undo ring after 25 changes of 3600x2700: %d bytes = %.2f pictures of %d bytes"
