@@ -346,6 +346,10 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
     if (!entries_.empty()) {
         result.show = selectEntry(0);
         result.opened = true;
+    } else {
+        // Nothing readable: the old working files are gone, so nothing may point at them.
+        picture_ = imaging::Picture();
+        workingFile_.clear();
     }
     pictureCount_ = 0;
     picturesDone_ = 0;

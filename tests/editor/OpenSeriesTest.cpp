@@ -108,6 +108,15 @@ TEST_F(OpenSeries, AbortKeepsWhatWasReadAndAnEmptyFolderChangesNothing)
     EXPECT_TRUE(session().modified());
     EXPECT_TRUE(session().canUndo());
     EXPECT_TRUE(QFileInfo::exists(before));
+
+    // Only unreadable pictures: the editor is left empty, not pointing at deleted files.
+    writeBytes(path("broken/a.jpg"), "not a picture");
+    result = session().readSeries(path("broken"));
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.skipped, 1);
+    EXPECT_TRUE(session().entries().empty());
+    EXPECT_TRUE(session().workingPicture().isNull());
+    EXPECT_FALSE(session().commitWorkingPicture());
 }
 
 TEST_F(OpenSeries, NamesDifferingOnlyInCaseGetWorkingFilesOfTheirOwn)
