@@ -1,0 +1,60 @@
+#pragma once
+// Series runs: one operation over every entry of the file list (the batch window chooses the
+// operation and gathers its settings before the run).
+//
+// runSeries visits the entries in list order. For each: select it, show its working file
+// again as a click would (forced, so the picture comes fresh from its file; the undo ring is
+// emptied), apply the operation, let pending events run, then read the abort flag. The busy
+// hook is on for the whole run and switched off on every exit path.
+//
+// Operations that need a tool window (brightness, automatic improvement, colour, sharpen,
+// watermark) plug in as a SeriesOperation of their own; resizeEntryForSeries and
+// shadowEntryForSeries are the two that need none.
+
+#include "imaging/Picture.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace editor {
+
+class EditorSession;
+
+// One picture: the entry is selected and shown; return false when it could not be done (the
+// run goes on, the entry is reported).
+using SeriesOperation = std::function<bool(EditorSession& session, int index)>;
+
+struct SeriesHooks {
+    std::function<void()> processEvents;  // e.g. QCoreApplication::processEvents
+    std::function<bool()> abortRequested; // read after each picture
+    std::function<void(bool busy)> busy;  // hour-glass cursor on / off
+    std::function<void(int done, int count)> progress; // after each picture (done 1-based)
+};
+
+struct SeriesRunResult {
+    int visited = 0;      // entries the operation was applied to
+    bool aborted = false; // the abort flag stopped the run before the last entry
+    QStringList failed;   // display names of entries the operation could not do
+};
+
+SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operation,
+                          const SeriesHooks& hooks = {});
+
+// "Bei allen Bildern die Größe verändern": the working picture resized to
+// width x round(width / (w / h)) (at least 1) with resampling, written as JPEG quality factor 4
+// straight to the entry's working file; the thumbnail stays. False for a width outside
+// 1..25000 or a write error (the working file is then unchanged).
+bool resizeEntryForSeries(EditorSession& session, int width);
+// The whole run; afterwards Modified is set (when at least one picture was visited).
+SeriesRunResult runResizeSeries(EditorSession& session, int width, const SeriesHooks& hooks = {});
+
+// "Allen Bildern einen Schatten hinzufügen": the working picture gets the drop shadow of
+// DropShadow.h in colour `colour` and is committed (no undo step: the ring was just emptied).
+bool shadowEntryForSeries(EditorSession& session, QRgb colour);
+// The whole run; afterwards Modified is set and the current working file is shown again
+// (forced).
+SeriesRunResult runShadowSeries(EditorSession& session, QRgb colour, const SeriesHooks& hooks = {});
+
+} // namespace editor
