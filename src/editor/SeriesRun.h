@@ -14,6 +14,7 @@
 #include "imaging/Picture.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +42,10 @@ struct SeriesRunResult {
 
 SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operation,
                           const SeriesHooks& hooks = {});
+
+// The height the resize run gives a picture of `size` at `width`: round(width / (w / h)),
+// at least 1.
+int seriesResizeHeight(QSize size, int width);
 
 // "Bei allen Bildern die Größe verändern": the working picture resized to
 // width x round(width / (w / h)) (at least 1) with resampling, written as JPEG quality factor 4
