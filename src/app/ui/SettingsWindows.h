@@ -47,7 +47,9 @@ struct ProgramModeResult {
     SettingsOutcome outcome = SettingsOutcome::Unchanged;
     ProgramModeChoice choice; // the options as confirmed (valid unless Unchanged)
 };
-// At start the outcome is Saved or Unchanged; from the menu EndProgram or Unchanged.
+// At start the outcome is Saved or Unchanged; from the menu EndProgram, Saved (written, but the
+// user chose to go on) or Unchanged. The editor writes "program.ini" again when it closes, so
+// after Saved or EndProgram it takes result.choice into its own settings first.
 ProgramModeResult runProgramModeWindow(QWidget* parent, const SettingsWindowContext& context,
                                        ProgramModeOpening opening);
 // True while the program-mode window is still to be shown at start.
