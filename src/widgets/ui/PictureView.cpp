@@ -131,6 +131,38 @@ QPoint PictureView::viewportToPicture(QPoint pos) const
     return {int(std::floor((pos.x() - r.x()) / f)), int(std::floor((pos.y() - r.y()) / f))};
 }
 
+QPointF PictureView::viewportToPictureF(QPointF pos) const
+{
+    const QRect r = pictureRect();
+    if (r.isEmpty())
+        return {};
+    const double f = zoomFactor() / 100.0;
+    return {(pos.x() - r.x()) / f, (pos.y() - r.y()) / f};
+}
+
+QPointF PictureView::pictureToViewport(QPointF point) const
+{
+    const QRect r = pictureRect();
+    const double f = zoomFactor() / 100.0;
+    return {r.x() + point.x() * f, r.y() + point.y() * f};
+}
+
+void PictureView::setTool(PictureTool* tool)
+{
+    tool_ = tool;
+    toolDragging_ = false;
+    toolChanged();
+}
+
+void PictureView::toolChanged()
+{
+    if (tool_ && !toolDragging_ && !panning_)
+        viewport()->setCursor(tool_->cursorAt(*this, viewport()->mapFromGlobal(QCursor::pos())));
+    else if (!tool_ && !panning_)
+        viewport()->setCursor(Qt::CrossCursor);
+    viewport()->update();
+}
+
 void PictureView::paintEvent(QPaintEvent* event)
 {
     if (pixmap_.isNull())
@@ -142,6 +174,8 @@ void PictureView::paintEvent(QPaintEvent* event)
         return;
     if (target.size() == pixmap_.size()) {
         painter.drawPixmap(visible.topLeft(), pixmap_, visible.translated(-target.topLeft()));
+        if (tool_)
+            tool_->paint(*this, painter);
         return;
     }
     // Only the exposed part is scaled, so large zooms stay cheap.
@@ -151,6 +185,10 @@ void PictureView::paintEvent(QPaintEvent* event)
                         visible.width() / f, visible.height() / g);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, f < 1.0);
     painter.drawPixmap(QRectF(visible), pixmap_, source);
+    if (tool_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        tool_->paint(*this, painter);
+    }
 }
 
 void PictureView::resizeEvent(QResizeEvent* event)
@@ -163,6 +201,12 @@ void PictureView::scrollContentsBy(int, int) { viewport()->update(); }
 
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
+    if (tool_ && hasPicture() && tool_->mousePress(*this, event)) {
+        toolDragging_ = true;
+        viewport()->update();
+        event->accept();
+        return;
+    }
     if (panningEnabled_ && hasPicture()) {
         panning_ = true;
         lastPanPos_ = event->position().toPoint();
@@ -175,6 +219,12 @@ void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     emit mouseMovedOver();
+    if (tool_ && hasPicture() && !panning_) {
+        if (tool_->mouseMove(*this, event))
+            viewport()->update();
+        if (!toolDragging_)
+            viewport()->setCursor(tool_->cursorAt(*this, pos));
+    }
     if (panning_ && event->buttons() != Qt::NoButton) {
         const QPoint delta = pos - lastPanPos_;
         lastPanPos_ = pos;
@@ -186,9 +236,19 @@ void PictureView::mouseMoveEvent(QMouseEvent* event)
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (toolDragging_) {
+        toolDragging_ = false;
+        if (tool_) {
+            tool_->mouseRelease(*this, event);
+            viewport()->setCursor(tool_->cursorAt(*this, event->position().toPoint()));
+        }
+        viewport()->update();
+        event->accept();
+        return;
+    }
     if (panning_) {
         panning_ = false;
-        viewport()->setCursor(Qt::CrossCursor);
+        viewport()->setCursor(tool_ ? tool_->cursorAt(*this, event->position().toPoint()) : QCursor(Qt::CrossCursor));
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
@@ -201,12 +261,12 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PictureView::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier) || !hasPicture()) {
+    if (!(wheelZooms_ || (event->modifiers() & Qt::ControlModifier)) || !hasPicture()) {
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
     const QPoint pos = event->position().toPoint();
-    const QPointF before = viewportToPicture(pos);
+    const QPointF before = viewportToPictureF(pos);
     const int current = int(std::lround(zoomFactor()));
     const int steps = event->angleDelta().y() / 120;
     if (steps == 0)

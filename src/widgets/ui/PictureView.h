@@ -9,13 +9,38 @@
 // Cursor reports: while the whole displayed picture fits inside the view and the pointer is over
 // it, cursorMoved() gives the pointer's offset in screen pixels from the picture's top-left
 // corner and the picture pixel under it; otherwise cursorLeft() is emitted.
+//
+// Mouse tools: a PictureTool set with setTool() gets the mouse first (press, move, release),
+// paints over the picture and chooses the cursor; what it does not take is handled as above.
+// With setWheelZooms(true) the wheel zooms about the pointer without Ctrl.
 
 #include "imaging/Picture.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QPixmap>
 
+class QMouseEvent;
+class QPainter;
+
 namespace widgets {
+
+class PictureView;
+
+// A mouse tool of the picture view. The view does not own it. Positions are viewport
+// coordinates; PictureView::viewportToPictureF() gives picture coordinates.
+class PictureTool {
+public:
+    virtual ~PictureTool() = default;
+    // True when the tool takes the event (the view then does not pan).
+    virtual bool mousePress(PictureView& view, QMouseEvent* event) = 0;
+    virtual bool mouseMove(PictureView& view, QMouseEvent* event) = 0;
+    virtual bool mouseRelease(PictureView& view, QMouseEvent* event) = 0;
+    // Draws over the picture, in viewport coordinates.
+    virtual void paint(PictureView& view, QPainter& painter) = 0;
+    // The cursor for a pointer that is not dragging.
+    virtual QCursor cursorAt(PictureView& view, QPoint pos) = 0;
+};
 
 class PictureView : public QAbstractScrollArea {
     Q_OBJECT
@@ -57,6 +82,19 @@ public:
     void setPanningEnabled(bool on) { panningEnabled_ = on; }
     bool panningEnabled() const { return panningEnabled_; }
 
+    // Continuous picture coordinates (the picture spans 0..width) and back.
+    QPointF viewportToPictureF(QPointF pos) const;
+    QPointF pictureToViewport(QPointF point) const;
+
+    // The mouse tool, or nullptr for none (the view only pans and zooms).
+    void setTool(PictureTool* tool);
+    PictureTool* tool() const { return tool_; }
+    // Repaints the tool's drawing and asks it for the cursor again.
+    void toolChanged();
+
+    // Plain wheel zooms about the pointer (otherwise only Ctrl + wheel does).
+    void setWheelZooms(bool on) { wheelZooms_ = on; }
+
 signals:
     void cursorMoved(QPoint screenOffset, QPoint picturePixel);
     void cursorLeft();
@@ -87,6 +125,9 @@ private:
     bool panningEnabled_ = true;
     bool panning_ = false;
     QPoint lastPanPos_;
+    PictureTool* tool_ = nullptr;
+    bool toolDragging_ = false;
+    bool wheelZooms_ = false;
 };
 
 } // namespace widgets
