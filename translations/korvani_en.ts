@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention: the program will now close - all unsaved data will be lost! The new settings take effect the next time the program starts! Close the program?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention: the program will now close - all unsaved data will be lost! The new program colours take effect the next time the program starts! Close the program?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention: the program will now close - all unsaved data will be lost! The new language takes effect when the program starts! Close the program?</translation>
+    </message>
+    <message>
+        <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
+        <translation>The setting could not be saved in &quot;%1&quot; (%2), so the program stays open.</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -17,6 +36,150 @@
     <message>
         <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
         <translation>The installation file &quot;%1&quot; is missing or cannot be read. The program starts without the texts of the start window; please install the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>app::TMetricInchForm</name>
+    <message>
+        <source>Bitte wählen Sie die Maßeinheit für das Drucken:</source>
+        <translation>Please choose the unit of measure for printing:</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramModeForm</name>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Basic program settings</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Ribbon Programm Design</source>
+        <translation>Ribbon program design</translation>
+    </message>
+    <message>
+        <source>Standard Programm Design (Empfohlen)</source>
+        <translation>Standard program design (recommended)</translation>
+    </message>
+    <message>
+        <source>Große Schriftarten verwenden</source>
+        <translation>Use large fonts</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster beim Programmstart nicht mehr anzeigen</source>
+        <translation>Do not show this window again when the program starts</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramScaleForm</name>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Program scaling</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scaling:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgrammColorForm</name>
+    <message>
+        <source>Standard (Blau)</source>
+        <translation>Standard (blue)</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Windows Standard</source>
+        <translation>Windows standard</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Program colours</translation>
+    </message>
+    <message>
+        <source>Farben das Programms festlegen</source>
+        <translation>Set the program colours</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de_DE">
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>¡Atención: el programa se cerrará ahora - se perderán todos los datos no guardados! ¡Los nuevos ajustes se aplicarán la próxima vez que se inicie el programa! ¿Cerrar el programa?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>¡Atención: el programa se cerrará ahora - se perderán todos los datos no guardados! ¡Los nuevos colores del programa se aplicarán la próxima vez que se inicie el programa! ¿Cerrar el programa?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?</source>
+        <translation>¡Atención: el programa se cerrará ahora - se perderán todos los datos no guardados! ¡El nuevo idioma se aplicará al iniciar el programa! ¿Cerrar el programa?</translation>
+    </message>
+    <message>
+        <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
+        <translation>No se pudo guardar el ajuste en &quot;%1&quot; (%2), por eso el programa sigue abierto.</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -17,6 +36,150 @@
     <message>
         <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
         <translation>Falta el archivo de instalación &quot;%1&quot; o no se puede leer. El programa se inicia sin los textos de la ventana de inicio; vuelva a instalar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>app::TMetricInchForm</name>
+    <message>
+        <source>Bitte wählen Sie die Maßeinheit für das Drucken:</source>
+        <translation>Elija la unidad de medida para la impresión:</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramModeForm</name>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Ajustes básicos del programa</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen</source>
+        <translation>Ajustes básicos</translation>
+    </message>
+    <message>
+        <source>Ribbon Programm Design</source>
+        <translation>Diseño del programa con cinta</translation>
+    </message>
+    <message>
+        <source>Standard Programm Design (Empfohlen)</source>
+        <translation>Diseño estándar del programa (recomendado)</translation>
+    </message>
+    <message>
+        <source>Große Schriftarten verwenden</source>
+        <translation>Usar fuentes grandes</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster beim Programmstart nicht mehr anzeigen</source>
+        <translation>No volver a mostrar esta ventana al iniciar el programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramScaleForm</name>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Escala del programa</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgrammColorForm</name>
+    <message>
+        <source>Standard (Blau)</source>
+        <translation>Estándar (azul)</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Windows Standard</source>
+        <translation>Estándar de Windows</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Colores del programa</translation>
+    </message>
+    <message>
+        <source>Farben das Programms festlegen</source>
+        <translation>Definir los colores del programa</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Esquema de colores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

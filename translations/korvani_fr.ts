@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de_DE">
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention : le programme va maintenant se fermer - toutes les données non enregistrées seront perdues ! Les nouveaux réglages seront appliqués au prochain démarrage du programme ! Fermer le programme ?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention : le programme va maintenant se fermer - toutes les données non enregistrées seront perdues ! Les nouvelles couleurs du programme seront appliquées au prochain démarrage du programme ! Fermer le programme ?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?</source>
+        <translation>Attention : le programme va maintenant se fermer - toutes les données non enregistrées seront perdues ! La nouvelle langue sera appliquée au démarrage du programme ! Fermer le programme ?</translation>
+    </message>
+    <message>
+        <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
+        <translation>Le réglage n&apos;a pas pu être enregistré dans « %1 » (%2), le programme reste donc ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -17,6 +36,150 @@
     <message>
         <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
         <translation>Le fichier d&apos;installation « %1 » est manquant ou illisible. Le programme démarre sans les textes de la fenêtre de démarrage ; veuillez réinstaller le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>app::TMetricInchForm</name>
+    <message>
+        <source>Bitte wählen Sie die Maßeinheit für das Drucken:</source>
+        <translation>Veuillez choisir l&apos;unité de mesure pour l&apos;impression :</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramModeForm</name>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Réglages de base du programme</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen</source>
+        <translation>Réglages de base</translation>
+    </message>
+    <message>
+        <source>Ribbon Programm Design</source>
+        <translation>Design du programme avec ruban</translation>
+    </message>
+    <message>
+        <source>Standard Programm Design (Empfohlen)</source>
+        <translation>Design standard du programme (recommandé)</translation>
+    </message>
+    <message>
+        <source>Große Schriftarten verwenden</source>
+        <translation>Utiliser de grandes polices</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster beim Programmstart nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette fenêtre au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramScaleForm</name>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Mise à l&apos;échelle du programme</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgrammColorForm</name>
+    <message>
+        <source>Standard (Blau)</source>
+        <translation>Standard (bleu)</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Windows Standard</source>
+        <translation>Standard Windows</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lilas</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Couleurs du programme</translation>
+    </message>
+    <message>
+        <source>Farben das Programms festlegen</source>
+        <translation>Définir les couleurs du programme</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de_DE">
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attenzione: il programma verrà chiuso ora - tutti i dati non salvati andranno persi! Le nuove impostazioni saranno applicate al prossimo avvio del programma! Chiudere il programma?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?</source>
+        <translation>Attenzione: il programma verrà chiuso ora - tutti i dati non salvati andranno persi! I nuovi colori del programma saranno applicati al prossimo avvio del programma! Chiudere il programma?</translation>
+    </message>
+    <message>
+        <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?</source>
+        <translation>Attenzione: il programma verrà chiuso ora - tutti i dati non salvati andranno persi! La nuova lingua sarà applicata all&apos;avvio del programma! Chiudere il programma?</translation>
+    </message>
+    <message>
+        <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
+        <translation>Non è stato possibile salvare l&apos;impostazione in &quot;%1&quot; (%2), quindi il programma resta aperto.</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -17,6 +36,150 @@
     <message>
         <source>Die Installationsdatei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Das Programm startet ohne die Texte des Startfensters; bitte installieren Sie das Programm neu.</source>
         <translation>Il file di installazione &quot;%1&quot; manca o non può essere letto. Il programma si avvia senza i testi della finestra iniziale; reinstallare il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>app::TMetricInchForm</name>
+    <message>
+        <source>Bitte wählen Sie die Maßeinheit für das Drucken:</source>
+        <translation>Scegliere l&apos;unità di misura per la stampa:</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramModeForm</name>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Impostazioni di base del programma</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen</source>
+        <translation>Impostazioni di base</translation>
+    </message>
+    <message>
+        <source>Ribbon Programm Design</source>
+        <translation>Design del programma a barra multifunzione</translation>
+    </message>
+    <message>
+        <source>Standard Programm Design (Empfohlen)</source>
+        <translation>Design standard del programma (consigliato)</translation>
+    </message>
+    <message>
+        <source>Große Schriftarten verwenden</source>
+        <translation>Usa caratteri grandi</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster beim Programmstart nicht mehr anzeigen</source>
+        <translation>Non mostrare più questa finestra all&apos;avvio del programma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgramScaleForm</name>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Scala del programma</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scala:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>app::TProgrammColorForm</name>
+    <message>
+        <source>Standard (Blau)</source>
+        <translation>Standard (blu)</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Windows Standard</source>
+        <translation>Standard di Windows</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turchese</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Colori del programma</translation>
+    </message>
+    <message>
+        <source>Farben das Programms festlegen</source>
+        <translation>Impostare i colori del programma</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Schema di colori</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
