@@ -9,6 +9,7 @@
 #include "app/Translator.h"
 #include "editor/Exif.h"
 #include "editor/ui/HistoryPanel.h"
+#include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -60,16 +62,6 @@ QString programFolderOf(const EditorStartValues& values)
     return app::programFolder();
 }
 
-QToolButton* makeToolButton(QWidget* parent, const char* name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setMinimumHeight(32);
-    return button;
-}
-
 } // namespace
 
 TBildModulForm::TBildModulForm(const EditorStartValues& values, QWidget* parent)
@@ -86,8 +78,11 @@ TBildModulForm::TBildModulForm(const EditorStartValues& values, QWidget* parent)
     if (app::installedLanguageIndex() != values_.languageIndex)
         app::installTranslatorFor(values_.languageIndex, values_.programFolder);
 
-    buildActions();
-    buildMenus();
+    buildCommands();
+    buildHandlers();
+    buildClassicMenu();
+    buildToolBars();
+    buildRibbon();
     buildLayout();
 
     // Step 2: the window starts fully transparent and fades in at the first activation
@@ -141,144 +136,25 @@ void TBildModulForm::exec()
 
 // ---- construction -----------------------------------------------------------------------
 
-void TBildModulForm::buildActions()
-{
-    auto make = [this](QAction*& action, const char* name, void (TBildModulForm::*handler)()) {
-        action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    make(NeuesBildAction, "NeuesBildAction", &TBildModulForm::NeuesBildClick);
-    make(NeuAusZwischenablageAction, "NeuAusZwischenablageAction",
-         &TBildModulForm::NeuAusZwischenablageClick);
-    make(BildOeffnenAction, "BildOeffnenAction", &TBildModulForm::BildOeffnenClick);
-    make(BilderserieOeffnenAction, "BilderserieOeffnenAction",
-         &TBildModulForm::BilderserieOeffnenClick);
-    BilderserieOeffnenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    BildSpeichernAction = new QAction(this);
-    BildSpeichernAction->setObjectName(QStringLiteral("BildSpeichernAction"));
-    connect(BildSpeichernAction, &QAction::triggered, this, [this] { BildSpeichernClick(); });
-    BilderserieSpeichernAction = new QAction(this);
-    BilderserieSpeichernAction->setObjectName(QStringLiteral("BilderserieSpeichernAction"));
-    BilderserieSpeichernAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(BilderserieSpeichernAction, &QAction::triggered, this,
-            [this] { BilderserieSpeichernClick(); });
-    make(UndoAction, "UndoAction", &TBildModulForm::UndoBitBtnNewClick);
-    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    BeendenAction = new QAction(this);
-    BeendenAction->setObjectName(QStringLiteral("BeendenAction"));
-    BeendenAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
-
-    make(RotateLeftAction, "BitBtnNew0Action", &TBildModulForm::BitBtnNew0Click);
-    make(RotateRightAction, "BitBtnNew1Action", &TBildModulForm::BitBtnNew1Click);
-    make(FreeRightAction, "BitBtnNew2Action", &TBildModulForm::BitBtnNew2Click);
-    make(FreeLeftAction, "BitBtnNew3Action", &TBildModulForm::BitBtnNew3Click);
-    make(Rotate180Action, "BitBtnNew4Action", &TBildModulForm::BitBtnNew4Click);
-    make(MirrorAction, "BitBtnNew5Action", &TBildModulForm::BitBtnNew5Click);
-    make(FlipAction, "BitBtnNew6Action", &TBildModulForm::BitBtnNew6Click);
-    make(SizeAction, "BitBtnNew8Action", &TBildModulForm::BitBtnNew8Click);
-
-    // The command bar's open buttons show the recent files first.
-    OpenPictureToolAction = new QAction(this);
-    OpenPictureToolAction->setObjectName(QStringLiteral("OpenPictureToolAction"));
-    connect(OpenPictureToolAction, &QAction::triggered, this,
-            [this] { ShowHistory(HistoryKind::Pictures); });
-    OpenSeriesToolAction = new QAction(this);
-    OpenSeriesToolAction->setObjectName(QStringLiteral("OpenSeriesToolAction"));
-    connect(OpenSeriesToolAction, &QAction::triggered, this,
-            [this] { ShowHistory(HistoryKind::Series); });
-    SaveToolAction = new QAction(this);
-    SaveToolAction->setObjectName(QStringLiteral("SaveToolAction"));
-    connect(SaveToolAction, &QAction::triggered, this, [this] { BildSpeichernClick(); });
-    make(UndoToolAction, "UndoSpeedButton", &TBildModulForm::UndoBitBtnNewClick);
-
-    const QStyle* st = style();
-    BildOeffnenAction->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
-    OpenPictureToolAction->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
-    OpenSeriesToolAction->setIcon(st->standardIcon(QStyle::SP_DirOpenIcon));
-    SaveToolAction->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    BildSpeichernAction->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    UndoToolAction->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
-    UndoAction->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
-}
-
-void TBildModulForm::buildMenus()
-{
-    DateiMenu = menuBar()->addMenu(QString());
-    DateiMenu->setObjectName(QStringLiteral("DateiMenu"));
-    DateiMenu->addAction(NeuesBildAction);
-    DateiMenu->addAction(NeuAusZwischenablageAction);
-    DateiMenu->addAction(BildOeffnenAction);
-    DateiMenu->addAction(BilderserieOeffnenAction);
-    DateiMenu->addSeparator();
-    DateiMenu->addAction(BildSpeichernAction);
-    DateiMenu->addAction(BilderserieSpeichernAction);
-    DateiMenu->addSeparator();
-    DateiMenu->addAction(UndoAction);
-    DateiMenu->addSeparator();
-    DateiMenu->addAction(BeendenAction);
-
-    BildrotationMenu = menuBar()->addMenu(QString());
-    BildrotationMenu->setObjectName(QStringLiteral("BildrotationMenu"));
-    for (QAction* a : {RotateLeftAction, RotateRightAction, FreeRightAction, FreeLeftAction,
-                       Rotate180Action, MirrorAction, FlipAction})
-        BildrotationMenu->addAction(a);
-
-    BildmanipulationMenu = menuBar()->addMenu(QString());
-    BildmanipulationMenu->setObjectName(QStringLiteral("BildmanipulationMenu"));
-    BildmanipulationMenu->addAction(SizeAction);
-
-    DrehenPopup = new QMenu(this);
-    DrehenPopup->setObjectName(QStringLiteral("DrehenPopup"));
-    for (QAction* a : {RotateRightAction, RotateLeftAction, Rotate180Action, FreeRightAction,
-                       FreeLeftAction})
-        DrehenPopup->addAction(a);
-    SpiegelnPopup = new QMenu(this);
-    SpiegelnPopup->setObjectName(QStringLiteral("SpiegelnPopup"));
-    SpiegelnPopup->addAction(FlipAction);
-    SpiegelnPopup->addAction(MirrorAction);
-
-    BefehlToolBar = addToolBar(QString());
-    BefehlToolBar->setObjectName(QStringLiteral("BefehlToolBar"));
-    BefehlToolBar->setMovable(false);
-    BefehlToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BefehlToolBar->addAction(OpenPictureToolAction);
-    BefehlToolBar->addAction(OpenSeriesToolAction);
-    BefehlToolBar->addAction(SaveToolAction);
-    BefehlToolBar->addAction(UndoToolAction);
-}
-
 void TBildModulForm::buildLayout()
 {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("CentralPanel"));
     setCentralWidget(central);
-    auto* mainLayout = new QHBoxLayout(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    LogoPanelWidget = new LogoPanel(central);
+    LogoPanelWidget->setTitle(values_.windowTitle);
+    LogoPanelWidget->setColours(values_.startColor, values_.endColor);
+    column->addWidget(LogoPanelWidget);
+    auto* mainLayout = new QHBoxLayout;
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
+    column->addLayout(mainLayout, 1);
 
     // Tool buttons on the left.
-    EffectsPanel = new QWidget(central);
-    EffectsPanel->setObjectName(QStringLiteral("EffectButtonsPanel"));
-    EffectsPanel->setFixedWidth(210 * scalePercent_ / 100);
-    auto* effects = new QVBoxLayout(EffectsPanel);
-    effects->setContentsMargins(6, 6, 6, 6);
-    BitBtnNewDrehen = makeToolButton(EffectsPanel, "BitBtnNewDrehen");
-    BitBtnNewDrehen->setMenu(DrehenPopup);
-    BitBtnNewDrehen->setPopupMode(QToolButton::InstantPopup);
-    BitBtnNewSpiegeln = makeToolButton(EffectsPanel, "BitBtnNewSpiegeln");
-    BitBtnNewSpiegeln->setMenu(SpiegelnPopup);
-    BitBtnNewSpiegeln->setPopupMode(QToolButton::InstantPopup);
-    BitBtnNew8 = makeToolButton(EffectsPanel, "BitBtnNew8");
-    BitBtnNew8->setDefaultAction(SizeAction);
-    UndoBitBtnNew = makeToolButton(EffectsPanel, "UndoBitBtnNew");
-    connect(UndoBitBtnNew, &QToolButton::clicked, this, &TBildModulForm::UndoBitBtnNewClick);
-    for (QWidget* w : {BitBtnNewDrehen, BitBtnNewSpiegeln, BitBtnNew8, UndoBitBtnNew}) {
-        effects->addWidget(w);
-        w->installEventFilter(this);
-    }
-    effects->addStretch();
+    buildToolPanel(central);
     mainLayout->addWidget(EffectsPanel);
 
     // The work panel: view, abort panel, zoom panel.
@@ -399,7 +275,9 @@ void TBildModulForm::buildLayout()
     EXIFMemo = new QPlainTextEdit(central);
     EXIFMemo->setObjectName(QStringLiteral("EXIFMemo"));
     EXIFMemo->setReadOnly(true);
+    EXIFMemo->setFixedWidth(300 * scalePercent_ / 100);
     EXIFMemo->hide();
+    mainLayout->insertWidget(mainLayout->indexOf(FileListPanel), EXIFMemo);
 
     connect(ViewLEADImage, &widgets::PictureView::cursorMoved, this,
             [this](QPoint offset, QPoint) { cursorMoved(offset); });
@@ -439,33 +317,7 @@ void TBildModulForm::buildLayout()
 
 void TBildModulForm::retranslateUi()
 {
-    DateiMenu->setTitle(tr("Datei"));
-    BildrotationMenu->setTitle(tr("Bildrotation"));
-    BildmanipulationMenu->setTitle(tr("Bildmanipulation"));
-    NeuesBildAction->setText(tr("Neues Bild"));
-    NeuAusZwischenablageAction->setText(tr("Neu aus Zwischenablage"));
-    BildOeffnenAction->setText(tr("Bild öffnen"));
-    BilderserieOeffnenAction->setText(tr("Bilderserie öffnen"));
-    BildSpeichernAction->setText(tr("Bild speichern"));
-    BilderserieSpeichernAction->setText(tr("Bilderserie speichern"));
-    UndoAction->setText(tr("Bearbeitung rückgängig"));
-    BeendenAction->setText(tr("Programm beenden"));
-    RotateLeftAction->setText(tr("Bild nach links drehen"));
-    RotateRightAction->setText(tr("Bild nach rechts drehen"));
-    FreeRightAction->setText(tr("Bild frei nach rechts drehen"));
-    FreeLeftAction->setText(tr("Bild frei nach links drehen"));
-    Rotate180Action->setText(tr("Bild um 180° drehen"));
-    MirrorAction->setText(tr("Bild horizontal wenden"));
-    FlipAction->setText(tr("Bild vertikal wenden"));
-    SizeAction->setText(tr("Größe verändern"));
-    OpenPictureToolAction->setText(tr("Bild öffnen"));
-    OpenSeriesToolAction->setText(tr("Bilderserie öffnen"));
-    SaveToolAction->setText(tr("Bild speichern"));
-    UndoToolAction->setText(tr("Bildbearbeitung rückgängig"));
-    BefehlToolBar->setWindowTitle(tr("Befehlsleiste"));
-    BitBtnNewDrehen->setText(tr("Bild drehen"));
-    BitBtnNewSpiegeln->setText(tr("Bild wenden"));
-    UndoBitBtnNew->setText(tr("Bildbearbeitung rückgängig"));
+    retranslateCommands();
     AbortBitBtn->setText(tr("Bilder einlesen abbrechen"));
     Zoom100Button->setText(QStringLiteral("100%"));
     EinpassenBitBtn->setText(tr("Einpassen"));
@@ -479,7 +331,7 @@ void TBildModulForm::retranslateUi()
 
 void TBildModulForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && DateiMenu)
+    if (event->type() == QEvent::LanguageChange && MainMenu1)
         retranslateUi();
     QMainWindow::changeEvent(event);
 }
@@ -521,18 +373,31 @@ void TBildModulForm::FormShow()
             sessionError_ = QString::fromLocal8Bit(e.what());
         }
     }
-    // The classic interface: tool bars shown, so the four hide settings are cleared.
     settings_ = app::readProgramSettings(values_.userDataFolder, true);
-    settings_.hideLogo = settings_.hideCommandBar = settings_.hideSymbolBar =
-        settings_.hideToolButtons = false;
+    ribbonMode_ = settings_.ribbonMode;
     if (session_)
         session_->setHighQuality(settings_.highQuality);
+    applyInterfaceMode();
 
+    // Colours: the program colours with the coloured look, white without it.
     QColor background = values_.xlStyle ? values_.endColor : QColor(Qt::white);
-    for (QWidget* w : {static_cast<QWidget*>(FileListBox), EffectsPanel}) {
+    for (QWidget* w : {static_cast<QWidget*>(FileListBox), EffectButtonsPanel}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Base, background);
         pal.setColor(QPalette::Window, background);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    const QPixmap barPicture(values_.userDataFolder + QStringLiteral("gradient.bmp"));
+    for (QWidget* w : {static_cast<QWidget*>(BefehlToolBar), static_cast<QWidget*>(SymbolToolBar),
+                       static_cast<QWidget*>(ZoomTrackBar)}) {
+        QPalette pal = w->palette();
+        if (!barPicture.isNull() && w != ZoomTrackBar)
+            pal.setBrush(QPalette::Window, QBrush(barPicture));
+        else if (values_.xlStyle)
+            pal.setColor(QPalette::Window, values_.endColor);
+        else
+            continue;
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }

@@ -15,8 +15,10 @@
 #include "editor/EditorStartValues.h"
 #include "widgets/ToolLook.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,6 +26,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -34,11 +37,13 @@ class QToolButton;
 
 namespace widgets {
 class PictureView;
+class Ribbon;
 }
 
 namespace editor {
 
 class HistoryPanel;
+class LogoPanel;
 class PictureInfoPanel;
 
 class TBildModulForm : public QMainWindow {
@@ -89,6 +94,30 @@ public:
     void UndoBitBtnNewClick();
     void FileListBoxClick(int row);
     void ShowHistory(HistoryKind kind);
+    void ExifAnzeigenClick();
+    void HilfedateiClick();
+    void UpdatePruefenClick();
+    void FotoverwaltungClick();
+    void InfoClick();
+    // Print, photo album, calendar, poster: first the measuring units.
+    void printCommandClick(const QString& command);
+    void RecentPictureClick(const QString& path);
+
+    // ---- the interface ----------------------------------------------------------------------
+    // The action of a command of the command table (nullptr for an unknown id).
+    QAction* commandAction(const QString& id) const { return actions_.value(id); }
+    bool ribbonMode() const { return ribbonMode_; }
+    // The photo manager "Fotoverwaltung" starts; empty hides the command.
+    QString photoManager() const { return photoManager_; }
+    void setPhotoManager(const QString& program);
+    // Where help pages and web pages are handed to the desktop (tests replace it).
+    using ShellOpener = std::function<bool(const QString& pathOrUrl)>;
+    void setShellOpener(ShellOpener opener) { shellOpener_ = std::move(opener); }
+    // Starts a separate program without waiting (tests replace it).
+    using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    void setProgramStarter(ProgramStarter starter) { programStarter_ = std::move(starter); }
+    // InchMode for printing: cleared before every print command, set by the metric/inch choice.
+    bool inchMode() const { return inchMode_; }
 
 signals:
     // The window has closed (after the clean-up).
@@ -102,8 +131,6 @@ protected:
 
 private:
     // construction (fBildModul.cpp)
-    void buildActions();
-    void buildMenus();
     void buildLayout();
     void retranslateUi();
     void FormShow();
@@ -111,6 +138,23 @@ private:
     void fadeStep();
     void showBuildDate();
     void FormClose();
+
+    // commands, menus, ribbon, bars and settings toggles (fBildModulCommands.cpp)
+    void buildCommands();
+    void buildHandlers();
+    void buildClassicMenu();
+    void buildToolBars();
+    void buildToolPanel(QWidget* parent);
+    void buildRibbon();
+    void retranslateCommands();
+    void runCommand(const QString& id);
+    void beforeToolButton();
+    void applyInterfaceMode();
+    void applyVisibilitySettings();
+    void syncToggleStates();
+    void fillRecentPictures();
+    void toggleSetting(const QString& id, bool checked);
+    QMenu* buildMenu(const char* id);
 
     // view, list and state (fBildModulView.cpp)
     void showPictureInView(const ShowResult& shown);
@@ -175,7 +219,6 @@ private:
     QWidget* EffectsPanel = nullptr;
     QToolButton* BitBtnNewDrehen = nullptr;
     QToolButton* BitBtnNewSpiegeln = nullptr;
-    QToolButton* BitBtnNew8 = nullptr;
     QToolButton* UndoBitBtnNew = nullptr;
     QWidget* FileListPanel = nullptr;
     QListWidget* FileListBox = nullptr;
@@ -187,34 +230,28 @@ private:
     QLabel* LastBuildLabel = nullptr;
     QPlainTextEdit* EXIFMemo = nullptr;
     QToolBar* BefehlToolBar = nullptr;
+    QToolBar* SymbolToolBar = nullptr;
     QTimer* FadeTimer = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    widgets::Ribbon* dxRibbon1 = nullptr;
+    LogoPanel* LogoPanelWidget = nullptr;
+    QWidget* EffectButtonsPanel = nullptr;
 
-    QMenu* DateiMenu = nullptr;
-    QMenu* BildrotationMenu = nullptr;
-    QMenu* BildmanipulationMenu = nullptr;
     QMenu* DrehenPopup = nullptr;
     QMenu* SpiegelnPopup = nullptr;
-
-    QAction* NeuesBildAction = nullptr;
-    QAction* NeuAusZwischenablageAction = nullptr;
-    QAction* BildOeffnenAction = nullptr;
-    QAction* BilderserieOeffnenAction = nullptr;
-    QAction* BildSpeichernAction = nullptr;
-    QAction* BilderserieSpeichernAction = nullptr;
-    QAction* UndoAction = nullptr;
-    QAction* BeendenAction = nullptr;
-    QAction* RotateLeftAction = nullptr;
-    QAction* RotateRightAction = nullptr;
-    QAction* FreeRightAction = nullptr;
-    QAction* FreeLeftAction = nullptr;
-    QAction* Rotate180Action = nullptr;
-    QAction* MirrorAction = nullptr;
-    QAction* FlipAction = nullptr;
-    QAction* SizeAction = nullptr;
     QAction* OpenPictureToolAction = nullptr;
     QAction* OpenSeriesToolAction = nullptr;
-    QAction* SaveToolAction = nullptr;
-    QAction* UndoToolAction = nullptr;
+
+    // The command table's actions and menus by id, and one handler per command.
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, std::function<void()>> handlers_;
+    int pendingEffectTag_ = -1; // the manual-effects entry chosen last (its list index)
+    bool ribbonMode_ = true;
+    bool inchMode_ = false;
+    QString photoManager_;
+    ShellOpener shellOpener_;
+    ProgramStarter programStarter_;
 };
 
 } // namespace editor

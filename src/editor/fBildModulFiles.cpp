@@ -85,8 +85,11 @@ bool TBildModulForm::askToSaveChanges(bool closing)
 {
     TSaveWizzard wizard(toolLook(), this);
     wizard.setObjectName(QStringLiteral("SaveWizzard"));
-    if (widgets::DialogService::instance().runModal(&wizard) != QDialog::Accepted)
-        return true; // "Nicht speichern"
+    const int answer = widgets::DialogService::instance().runModal(&wizard);
+    if (answer == TSaveWizzard::DontSave)
+        return true;
+    if (answer != QDialog::Accepted)
+        return false; // Escape or the close button: the whole action is cancelled
     // Opening saves the series whatever its size; closing saves a lone picture as a picture.
     if (closing && session_->entries().size() < 2)
         return BildSpeichernClick();

@@ -2,6 +2,7 @@
 
 #include "editor/fBildModul.h"
 
+#include "editor/EditorCommands.h"
 #include "editor/fQuickView.h"
 #include "editor/fRotate.h"
 #include "editor/fSize.h"
@@ -10,6 +11,7 @@
 #include "editor/ui/WaitCursor.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/Ribbon.h"
 
 #include <QAction>
 #include <QEvent>
@@ -334,32 +336,34 @@ void TBildModulForm::fileListHovered(int row)
 
 void TBildModulForm::updateCommandStates()
 {
-    const bool ready = session_ && !readingSeries_ && !closing_;
-    const bool picture = ready && !session_->workingPicture().isNull() && !session_->entries().empty();
-    for (QAction* a : {RotateLeftAction, RotateRightAction, FreeRightAction, FreeLeftAction,
-                       Rotate180Action, MirrorAction, FlipAction, SizeAction, BildSpeichernAction,
-                       SaveToolAction})
-        a->setEnabled(picture);
+    CommandState state;
+    state.ready = session_ && !readingSeries_ && !closing_;
+    state.picture = state.ready && !session_->workingPicture().isNull() && !session_->entries().empty();
+    state.series = seriesCommandsEnabled_;
+    state.undo = state.picture && session_->canUndo();
+    for (const EditorCommand& command : editorCommands()) {
+        QAction* action = actions_.value(QLatin1String(command.id));
+        const bool hasHandler = handlers_.contains(handlerOf(command));
+        action->setEnabled(hasHandler && commandEnabled(command, state));
+    }
+    for (const EditorMenu& menu : editorMenus())
+        if (QMenu* m = menus_.value(QLatin1String(menu.id)))
+            m->menuAction()->setEnabled(menuEnabled(menu, state));
+    for (const RibbonTabDef& tab : ribbonTabs())
+        dxRibbon1->setTabVisible(QLatin1String(tab.id), ribbonTabVisible(tab, state));
     for (QWidget* w : {static_cast<QWidget*>(BitBtnNewDrehen), static_cast<QWidget*>(BitBtnNewSpiegeln),
-                       static_cast<QWidget*>(BitBtnNew8), static_cast<QWidget*>(Zoom100Button),
+                       static_cast<QWidget*>(SymbolToolBar), static_cast<QWidget*>(Zoom100Button),
                        static_cast<QWidget*>(EinpassenBitBtn), static_cast<QWidget*>(ZoomTrackBar)})
-        w->setEnabled(picture);
-    BildrotationMenu->menuAction()->setEnabled(picture);
-    BildmanipulationMenu->menuAction()->setEnabled(picture);
-    BilderserieSpeichernAction->setEnabled(picture && seriesCommandsEnabled_);
-    const bool undo = picture && session_->canUndo();
-    UndoAction->setEnabled(undo);
-    UndoToolAction->setEnabled(undo);
-    UndoBitBtnNew->setEnabled(undo);
-    for (QAction* a : {NeuesBildAction, NeuAusZwischenablageAction, BildOeffnenAction,
-                       BilderserieOeffnenAction, OpenPictureToolAction, OpenSeriesToolAction})
-        a->setEnabled(ready);
+        w->setEnabled(state.picture);
+    for (QAction* a : {OpenPictureToolAction, OpenSeriesToolAction})
+        a->setEnabled(state.ready);
 }
 
 void TBildModulForm::setBusyUi(bool busy)
 {
     readingSeries_ = busy;
-    menuBar()->setEnabled(!busy);
+    MainMenu1->setEnabled(!busy);
+    dxRibbon1->setEnabled(!busy);
     BefehlToolBar->setEnabled(!busy);
     EffectsPanel->setEnabled(!busy);
     FileListBox->setEnabled(!busy);
@@ -415,9 +419,7 @@ bool TBildModulForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == BildVerkleinertPanel && (type == QEvent::Enter || type == QEvent::MouseMove)) {
         BildVerkleinertTimer->stop();
         BildVerkleinertPanel->hide();
-    } else if (type == QEvent::Enter
-               && (watched == BitBtnNewDrehen || watched == BitBtnNewSpiegeln
-                   || watched == BitBtnNew8 || watched == UndoBitBtnNew)) {
+    } else if (type == QEvent::Enter && watched->parent() == EffectButtonsPanel) {
         HistoryPanelWidget->hide();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -58,7 +58,7 @@ TSaveWizzard::TSaveWizzard(const widgets::ToolLook& look, QWidget* parent)
     content->addLayout(buttons);
 
     connect(SpeichernBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(NichtSpeichernBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(NichtSpeichernBitBtn, &QPushButton::clicked, this, [this] { done(DontSave); });
     setTabOrder(SpeichernBitBtn, NichtSpeichernBitBtn);
 
     retranslateUi();

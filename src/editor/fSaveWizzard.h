@@ -1,6 +1,8 @@
 #pragma once
 // "Speichern?": asks whether unsaved changes should be saved.
-// Accepted = "Speichern" (Enter), Rejected = "Nicht speichern" (Escape).
+// Results: Accepted = "Speichern" (Enter); DontSave = "Nicht speichern"; Rejected = the window
+// was closed with Escape or its close button, which cancels the whole action (nothing is
+// discarded).
 
 #include "widgets/ToolLook.h"
 
@@ -18,6 +20,9 @@ namespace editor {
 class TSaveWizzard : public QDialog {
     Q_OBJECT
 public:
+    // The result of "Nicht speichern".
+    static constexpr int DontSave = 2;
+
     explicit TSaveWizzard(const widgets::ToolLook& look, QWidget* parent = nullptr);
     void setLook(const widgets::ToolLook& look) { look_ = look; }
 

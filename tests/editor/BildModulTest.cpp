@@ -228,7 +228,7 @@ TEST_F(BildModulTest, FourTurnsRightGiveThePictureBackAndFourUndoSteps)
     for (int i = 1; i <= 4; ++i) {
         ASSERT_TRUE(enabled("UndoAction")) << i;
         child<QToolButton>("UndoBitBtnNew")->click();
-        EXPECT_EQ(enabled("UndoSpeedButton"), i < 4);
+        EXPECT_EQ(enabled("UndoBitBtnNewAction"), i < 4);
     }
     EXPECT_TRUE(session().workingPicture() == opened);
     EXPECT_FALSE(enabled("UndoAction"));

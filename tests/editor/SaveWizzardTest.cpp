@@ -41,7 +41,8 @@ TEST_F(SaveWizzardTest, ButtonsCaptionAndMissingPicture)
     EXPECT_EQ(ask.dontSaveButton()->text(), QStringLiteral("Nicht speichern"));
     EXPECT_FALSE(ask.findChild<QLabel*>(QStringLiteral("Image1"))->isVisible());
     QTest::mouseClick(ask.dontSaveButton(), Qt::LeftButton);
-    EXPECT_EQ(ask.result(), QDialog::Rejected);
+    EXPECT_EQ(ask.result(), editor::TSaveWizzard::DontSave); // not the result of Escape
+    EXPECT_NE(editor::TSaveWizzard::DontSave, int(QDialog::Rejected));
 
     QTemporaryDir recom;
     QImage picture(40, 30, QImage::Format_RGB32);
