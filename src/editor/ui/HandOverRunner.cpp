@@ -1,0 +1,62 @@
+#include "editor/ui/HandOverRunner.h"
+
+#include "widgets/ui/DialogService.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace editor {
+
+ToolOutcome runToolWindow(QDialog* window)
+{
+    const int result = widgets::DialogService::instance().runModal(window);
+    return result == QDialog::Accepted ? ToolOutcome::Ok : ToolOutcome::Cancel;
+}
+
+bool reportHandOverFailure(QWidget* parent, const QString& title, const HandOverResult& result)
+{
+    if (result.status != HandOverStatus::Failed)
+        return false;
+    widgets::DialogService::instance().warning(parent, title, result.error);
+    return true;
+}
+
+HandOverResult runFileToolWindow(EditorSession& session, FileTool tool, const MakeFileToolWindow& make,
+                                 const CollectFileToolResult& collect)
+{
+    return runFileHandOver(session, tool, [&](const FileHandOverCall& call) {
+        const std::unique_ptr<QDialog> window = make(call);
+        if (!window || runToolWindow(window.get()) != ToolOutcome::Ok)
+            return FileToolResult::cancel();
+        return collect ? collect(*window) : FileToolResult::ok();
+    });
+}
+
+HandOverResult runBitmapToolWindow(EditorSession& session, const MakeBitmapToolWindow& make,
+                                   const CollectBitmapToolResult& collect)
+{
+    return runBitmapCopy(session, [&](const imaging::Picture& copy, BitmapCopyReturn& back) {
+        const std::unique_ptr<QDialog> window = make(copy);
+        if (!window || runToolWindow(window.get()) != ToolOutcome::Ok)
+            return ToolOutcome::Cancel;
+        if (collect)
+            collect(*window, back);
+        return ToolOutcome::Ok;
+    });
+}
+
+SeriesHooks windowSeriesHooks(std::function<bool()> abort)
+{
+    SeriesHooks hooks;
+    hooks.processEvents = [] { QCoreApplication::processEvents(); };
+    hooks.abortRequested = std::move(abort);
+    hooks.busy = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    return hooks;
+}
+
+} // namespace editor
