@@ -190,8 +190,10 @@ QImage paintRulerPicture(bool inches)
     for (int u = 0; u <= units; ++u) {
         const int x0 = body.left() + 3 + int(u * unit);
         painter.drawLine(x0, body.top() + 1, x0, body.top() + 16);
-        if (inches || u % 2 == 0)
-            painter.drawText(QPoint(x0 + 2, body.bottom() - 4), QString::number(u));
+        const QString number = QString::number(u);
+        const bool fits = x0 + 2 + painter.fontMetrics().horizontalAdvance(number) < body.right() - 1;
+        if ((inches || u % 2 == 0) && fits)
+            painter.drawText(QPoint(x0 + 2, body.bottom() - 4), number);
         if (u == units)
             break;
         for (int s = 1; s < steps; ++s) {

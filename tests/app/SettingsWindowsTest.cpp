@@ -10,6 +10,7 @@
 #include "app/Language.h"
 #include "app/ProgramPlaces.h"
 #include "app/ScalePercent.h"
+#include "app/SettingsPictures.h"
 #include "app/StartUpValues.h"
 #include "app/Translator.h"
 #include "app/fMetricInch.h"
@@ -242,6 +243,21 @@ TEST_F(SettingsWindows, ProgramModeReportsAFailedWriteAndStaysOpen)
         expectOneSentenceWarningNaming("program.ini");
         EXPECT_TRUE(shown(DialogKind::Question).isEmpty());
     }
+}
+
+TEST(SettingsPictures, DesignPreviewsSpeakTheEditorsLanguage)
+{
+    testsupport::guiApp();
+    using app::PictureLanguage;
+    EXPECT_EQ(app::pictureLanguageFor(1), PictureLanguage::German);
+    EXPECT_EQ(app::pictureLanguageFor(4), PictureLanguage::English);
+    EXPECT_EQ(app::pictureLanguageFor(0), PictureLanguage::German);
+    EXPECT_NE(app::paintRibbonDesignPreview(PictureLanguage::German),
+              app::paintRibbonDesignPreview(PictureLanguage::English));
+    EXPECT_NE(app::paintClassicDesignPreview(PictureLanguage::German),
+              app::paintClassicDesignPreview(PictureLanguage::English));
+    EXPECT_NE(app::paintRibbonDesignPreview(PictureLanguage::German),
+              app::paintClassicDesignPreview(PictureLanguage::German));
 }
 
 // --- scaling ------------------------------------------------------------------------------------
