@@ -545,3 +545,20 @@ TEST_F(LanguageSwitch, NoStopsAndAFailedWriteDoesNotEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LanguageSwitch, AFileNamingAnUnknownLanguageStartsGerman)
+{
+    writeFile(file("LanguageIsSet.ini"), "KLINGON\r\n");
+    const app::StartUpValues start = app::startUpValuesFor(QStringLiteral("/opt/k/KorvaniXL"), 900);
+    EXPECT_EQ(start.languageIndex, 1);
+    EXPECT_EQ(start.edition.helpFolder, QStringLiteral("help_GR/"));
+    EXPECT_TRUE(app::installTranslatorFor(4, testsupport::programDir()));
+    EXPECT_TRUE(app::installTranslatorFor(start.languageIndex, testsupport::programDir()));
+    EXPECT_EQ(app::installedLanguageIndex(), 1);
+    app::TProgramScaleForm form(context(), 1080);
+    EXPECT_EQ(form.AbbrechenBitBtn->text(), QStringLiteral("Abbrechen"));
+}
+
+} // namespace
