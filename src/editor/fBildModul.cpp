@@ -373,6 +373,12 @@ void TBildModulForm::FormShow()
             sessionError_ = QString::fromLocal8Bit(e.what());
         }
     }
+    // Until the user has chosen an interface, the program-mode window asks first.
+    if (app::programModeWindowDueAtStart(values_.userDataFolder)) {
+        app::SettingsWindowContext context = settingsContext();
+        context.writeProgramIni = nullptr; // nothing read yet that could be written
+        app::runProgramModeWindow(this, context, app::ProgramModeOpening::AtStart);
+    }
     settings_ = app::readProgramSettings(values_.userDataFolder, true);
     ribbonMode_ = settings_.ribbonMode;
     if (session_)

@@ -11,6 +11,7 @@
 // folders and writes "program.ini".
 
 #include "app/ProgramSettings.h"
+#include "app/ui/SettingsWindows.h"
 #include "editor/EditorSession.h"
 #include "editor/EditorStartValues.h"
 #include "widgets/ToolLook.h"
@@ -91,6 +92,7 @@ public:
     void BitBtnNew5Click(); // mirror left to right
     void BitBtnNew6Click(); // flip top to bottom
     void BitBtnNew8Click(); // size
+    void BitBtnNew7Click(); // crop, also "Papierabzüge vorbereiten"
     void UndoBitBtnNewClick();
     void FileListBoxClick(int row);
     void ShowHistory(HistoryKind kind);
@@ -102,6 +104,10 @@ public:
     // Print, photo album, calendar, poster: first the measuring units.
     void printCommandClick(const QString& command);
     void RecentPictureClick(const QString& path);
+    void FarbenDesProgrammsClick();
+    void GrundeinstellungenClick();
+    void SkalierungClick();
+    void SpracheClick(int languageIndex);
 
     // ---- the interface ----------------------------------------------------------------------
     // The action of a command of the command table (nullptr for an unknown id).
@@ -155,6 +161,8 @@ private:
     void fillRecentPictures();
     void toggleSetting(const QString& id, bool checked);
     QMenu* buildMenu(const char* id);
+    app::SettingsWindowContext settingsContext();
+    void afterSettingsWindow(app::SettingsOutcome outcome);
 
     // view, list and state (fBildModulView.cpp)
     void showPictureInView(const ShowResult& shown);

@@ -10,7 +10,9 @@
 #include "app/fAm.h"
 #include "editor/EditorCommands.h"
 #include "editor/PhotoManager.h"
+#include "app/ProgramPlaces.h"
 #include "editor/RecentPictureList.h"
+#include "editor/ui/CropTool.h"
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/CommandIcons.h"
@@ -91,6 +93,7 @@ void TBildModulForm::buildHandlers()
     h["BitBtnNew4"] = [this] { BitBtnNew4Click(); };
     h["BitBtnNew5"] = [this] { BitBtnNew5Click(); };
     h["BitBtnNew6"] = [this] { BitBtnNew6Click(); };
+    h["BitBtnNew7"] = [this] { BitBtnNew7Click(); };
     h["BitBtnNew8"] = [this] { BitBtnNew8Click(); };
     for (const char* print : {"DuzarirevovStarten", "BilderDrucken", "FotoalbumDrucken",
                               "KalenderDrucken", "PosterDrucken"}) {
@@ -109,6 +112,13 @@ void TBildModulForm::buildHandlers()
     h["UpdatePruefen"] = [this] { UpdatePruefenClick(); };
     h["UpdateBeimStart"] = [this] { UpdatePruefenClick(); };
     h["Info"] = [this] { InfoClick(); };
+    h["FarbenDesProgramms"] = [this] { FarbenDesProgrammsClick(); };
+    h["Grundeinstellungen"] = [this] { GrundeinstellungenClick(); };
+    h["Skalierung"] = [this] { SkalierungClick(); };
+    const char* const languages[] = {"SpracheDeutsch", "SpracheEnglish", "SpracheEspana",
+                                     "SpracheItaliano", "SpracheFrancais"};
+    for (int i = 0; i < 5; ++i)
+        h[QLatin1String(languages[i])] = [this, i] { SpracheClick(i + 1); };
 }
 
 QMenu* TBildModulForm::buildMenu(const char* id)
@@ -315,6 +325,18 @@ void TBildModulForm::beforeToolButton()
         EffectsPanel->show();
 }
 
+void TBildModulForm::BitBtnNew7Click()
+{
+    if (!session_ || session_->workingPicture().isNull())
+        return;
+    const CropToolResult result = runCropTool(this, *session_, toolLook());
+    if (!result.accepted)
+        return;
+    refreshPictureState();
+    if (result.perspectiveUsed)
+        EinpassenBitBtnClick();
+}
+
 void TBildModulForm::RecentPictureClick(const QString& path)
 {
     if (!session_ || readingSeries_ || !QFileInfo(path).isFile())
@@ -460,7 +482,68 @@ void TBildModulForm::printCommandClick(const QString& command)
 {
     // Every print command starts in centimetres; the English interface asks first.
     inchMode_ = false;
+    if (values_.languageIndex == 2)
+        inchMode_ = app::inchModeAfter(app::runMetricInchWindow(this, toolLook()), inchMode_);
+    // The print, album, calendar and poster modules take over from here once they exist; until
+    // then their commands stay disabled and this point is not reached.
     Q_UNUSED(command);
+}
+
+// ---- the settings windows and the language switch -----------------------------------------
+
+app::SettingsWindowContext TBildModulForm::settingsContext()
+{
+    app::SettingsWindowContext context;
+    context.look = toolLook();
+    context.userDataFolder = values_.userDataFolder;
+    context.languageIndex = values_.languageIndex;
+    context.writeProgramIni = [this](QString* error) {
+        return app::writeProgramSettings(values_.userDataFolder, settings_, error);
+    };
+    return context;
+}
+
+void TBildModulForm::afterSettingsWindow(app::SettingsOutcome outcome)
+{
+    // The new settings apply at the next start: the editor closes, asking about unsaved
+    // pictures as always, and with it the program ends.
+    if (outcome == app::SettingsOutcome::EndProgram)
+        close();
+}
+
+void TBildModulForm::FarbenDesProgrammsClick()
+{
+    const int toolBarArea = centralWidget()->geometry().top();
+    afterSettingsWindow(app::runProgramColorWindow(this, settingsContext(), toolBarArea));
+}
+
+void TBildModulForm::GrundeinstellungenClick()
+{
+    const app::ProgramModeResult result =
+        app::runProgramModeWindow(this, settingsContext(), app::ProgramModeOpening::FromMenu);
+    if (result.outcome != app::SettingsOutcome::Unchanged) {
+        // What the window wrote stays when the editor writes its settings on closing.
+        settings_.ribbonMode = result.choice.ribbonMode;
+        settings_.largeFont = result.choice.bigFont;
+    }
+    afterSettingsWindow(result.outcome);
+}
+
+void TBildModulForm::SkalierungClick()
+{
+    afterSettingsWindow(app::runProgramScaleWindow(this, settingsContext()));
+}
+
+void TBildModulForm::SpracheClick(int languageIndex)
+{
+    app::LanguageSwitchContext context;
+    context.windowTitle = values_.windowTitle;
+    context.perUserFolder = values_.userDataFolder;
+    context.allUsersFolder = app::currentProgramPlaces().allUsersFolder;
+    context.writeProgramIni = [this](QString* error) {
+        return app::writeProgramSettings(values_.userDataFolder, settings_, error);
+    };
+    afterSettingsWindow(app::switchLanguage(this, languageIndex, context));
 }
 
 } // namespace editor

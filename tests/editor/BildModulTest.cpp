@@ -41,6 +41,8 @@ protected:
         source_ = dir_.filePath("source") + '/';
         QDir().mkpath(source_);
         QDir().mkpath(dir_.filePath("program"));
+        // The interface was chosen before: no program-mode window at start.
+        app::createMarker(dir_.filePath("user/NoRibbonSelect.ini"));
     }
     void TearDown() override
     {
