@@ -1,5 +1,6 @@
 #include "batch/PictureOperations.h"
 
+#include "editor/DropShadow.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
 
@@ -18,6 +19,18 @@ int integerArgument(const OperationOptions& o, int index, int minimum, int maxim
         throw std::invalid_argument(QStringLiteral("'%1' is not a whole number from %2 to %3")
                                         .arg(text).arg(minimum).arg(maximum).toStdString());
     return value;
+}
+
+QRgb colourArgument(const OperationOptions& o, int index)
+{
+    const QString& text = o.positional.at(index);
+    const QString hex = text.startsWith('#') ? text.mid(1) : text;
+    bool ok = hex.size() == 6;
+    const uint value = ok ? hex.toUInt(&ok, 16) : 0;
+    if (!ok)
+        throw std::invalid_argument(
+            QStringLiteral("'%1' is not a colour of six hexadecimal digits RRGGBB").arg(text).toStdString());
+    return qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
 }
 
 std::vector<PictureOperation> makeOperations()
@@ -58,6 +71,10 @@ std::vector<PictureOperation> makeOperations()
          [](Picture& p, const OperationOptions& o) {
              imaging::gaussianBlur(p, integerArgument(o, 0, 0, 200));
          }},
+        {"shadow", {"RRGGBB"},
+         "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas "
+         "grows by 4 pixels each way)",
+         [](Picture& p, const OperationOptions& o) { p = editor::addDropShadow(p, colourArgument(o, 0)); }},
     };
 }
 
