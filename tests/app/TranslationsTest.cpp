@@ -152,10 +152,13 @@ TEST_F(Translations, EveryTextIsTranslatedInEveryLanguageWithItsMarkers)
             if (!live(translation))
                 continue;
             const std::string where = "korvani_" + language + ".ts: " + describe(entry).toStdString();
-            EXPECT_NE(translation.type, QLatin1String("unfinished")) << "unfinished in " << where;
+            if (translation.type == QLatin1String("unfinished"))
+                ADD_FAILURE() << "unfinished in " << where;
             for (const QString& form : translation.forms) {
-                EXPECT_FALSE(form.trimmed().isEmpty()) << "empty translation in " << where;
-                EXPECT_EQ(markersOf(form), markersOf(entry.source)) << "markers differ in " << where;
+                if (form.trimmed().isEmpty())
+                    ADD_FAILURE() << "empty translation in " << where;
+                else if (markersOf(form) != markersOf(entry.source))
+                    ADD_FAILURE() << "%n markers differ in " << where << ": \"" << form.toStdString() << '"';
             }
         }
     }
@@ -173,10 +176,12 @@ TEST_F(Translations, AllLanguagesListTheSameTexts)
         if (language == "en")
             continue;
         for (const Entry& e : english)
-            EXPECT_TRUE(entries.count(e)) << "korvani_" << language << ".ts lacks " << describe(e).toStdString();
+            if (!entries.count(e))
+                ADD_FAILURE() << "korvani_" << language << ".ts lacks " << describe(e).toStdString();
         for (const Entry& e : entries)
-            EXPECT_TRUE(english.count(e)) << "korvani_en.ts lacks " << describe(e).toStdString() << " of korvani_"
-                                          << language << ".ts";
+            if (!english.count(e))
+                ADD_FAILURE() << "korvani_en.ts lacks " << describe(e).toStdString() << " of korvani_" << language
+                              << ".ts";
     }
 }
 
