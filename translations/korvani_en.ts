@@ -2,6 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Neues Bild</source>
+        <translation>New picture</translation>
+    </message>
+    <message>
+        <source>Neu aus Zwischenablage</source>
+        <translation>New from clipboard</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Bilderserie öffnen</source>
+        <translation>Open picture series</translation>
+    </message>
+    <message>
+        <source>Fotoverwaltung</source>
+        <translation>Photo manager</translation>
+    </message>
+    <message>
+        <source>RAW Image Loader</source>
+        <translation>RAW Image Loader</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bilderserie speichern</source>
+        <translation>Save picture series</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Undo editing</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Exit program</translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation>Rotate picture left</translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation>Rotate picture right</translation>
+    </message>
+    <message>
+        <source>Bild frei nach rechts drehen</source>
+        <translation>Rotate picture freely to the right</translation>
+    </message>
+    <message>
+        <source>Bild frei nach links drehen</source>
+        <translation>Rotate picture freely to the left</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate picture by 180°</translation>
+    </message>
+    <message>
+        <source>Bild horizontal wenden</source>
+        <translation>Flip picture horizontally</translation>
+    </message>
+    <message>
+        <source>Bild vertikal wenden</source>
+        <translation>Flip picture vertically</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden</source>
+        <translation>Crop picture</translation>
+    </message>
+    <message>
+        <source>Größe verändern</source>
+        <translation>Change size</translation>
+    </message>
+    <message>
+        <source>Papierabzüge vorbereiten</source>
+        <translation>Prepare photo prints</translation>
+    </message>
+    <message>
+        <source>Automatisch verbessern</source>
+        <translation>Improve automatically</translation>
+    </message>
+    <message>
+        <source>Helligkeit/ Kontrast/ Farbe</source>
+        <translation>Brightness/ contrast/ colour</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur RGB</source>
+        <translation>RGB colour correction</translation>
+    </message>
+    <message>
+        <source>Schärfer / Weichzeichner</source>
+        <translation>Sharpen / soften</translation>
+    </message>
+    <message>
+        <source>Rahmen hinzufügen</source>
+        <translation>Add frame</translation>
+    </message>
+    <message>
+        <source>Text hinzufügen</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>Bild verformen (Morphing)</source>
+        <translation>Distort picture (morphing)</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Manual effects</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Remove red eyes</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Zeichnen / Retuschieren</source>
+        <translation>Draw / retouch</translation>
+    </message>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message>
+        <source>Cliparts einfügen</source>
+        <translation>Insert clip art</translation>
+    </message>
+    <message>
+        <source>Symbole und Linien</source>
+        <translation>Symbols and lines</translation>
+    </message>
+    <message>
+        <source>Collagen erstellen</source>
+        <translation>Create collages</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Fotografische Effekte</source>
+        <translation>Photographic effects</translation>
+    </message>
+    <message>
+        <source>Gemälde erzeugen</source>
+        <translation>Create painting</translation>
+    </message>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Preset effects</translation>
+    </message>
+    <message>
+        <source>Lichtreflex Effekte</source>
+        <translation>Light reflection effects</translation>
+    </message>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Expert functions</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung rückgängig</source>
+        <translation>Undo picture editing</translation>
+    </message>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Light split</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarise</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Poster effect</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Black and white noise</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRed</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XGreen</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlue</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Split tiles</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Overlapping tiles</translation>
+    </message>
+    <message>
+        <source>Duzarirevov starten</source>
+        <translation>Start Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Print pictures</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Print photo album</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Print calendar</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Print poster / life-size poster</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Send pictures by e-mail</translation>
+    </message>
+    <message>
+        <source>EXIF Daten eines Digitalkamerabildes anzeigen</source>
+        <translation>Show EXIF data of a digital camera picture</translation>
+    </message>
+    <message>
+        <source>Bildformat konvertieren</source>
+        <translation>Convert picture format</translation>
+    </message>
+    <message>
+        <source>Logo ausblenden</source>
+        <translation>Hide logo</translation>
+    </message>
+    <message>
+        <source>Befehlsleiste ausblenden</source>
+        <translation>Hide command bar</translation>
+    </message>
+    <message>
+        <source>Symbolleiste ausblenden</source>
+        <translation>Hide symbol bar</translation>
+    </message>
+    <message>
+        <source>Buttons ausblenden</source>
+        <translation>Hide buttons</translation>
+    </message>
+    <message>
+        <source>Bildinfo anzeigen</source>
+        <translation>Show picture info</translation>
+    </message>
+    <message>
+        <source>Hohe Bearbeitungsqualität</source>
+        <translation>High editing quality</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Program colours</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Basic program settings</translation>
+    </message>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Program scaling</translation>
+    </message>
+    <message>
+        <source>Hilfedatei</source>
+        <translation>Help file</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/support</translation>
+    </message>
+    <message>
+        <source>auf Update überpüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>beim Start auf Update überprüfen</source>
+        <translation>Check for updates at start</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bildrotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Bildmanipulation</source>
+        <translation>Picture editing</translation>
+    </message>
+    <message>
+        <source>Bildeffekte</source>
+        <translation>Picture effects</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sprache umstellen</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Rotate picture</translation>
+    </message>
+    <message>
+        <source>Bild wenden</source>
+        <translation>Flip picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Bearbeitung</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Frei drehen</source>
+        <translation>Rotate freely</translation>
+    </message>
+    <message>
+        <source>Wenden</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>Zuschneiden und Größe</source>
+        <translation>Crop and size</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Gestalten</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Bild in Bild</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Versenden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -220,26 +691,6 @@
 <context>
     <name>editor::TBildModulForm</name>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Bildrotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Bildmanipulation</source>
-        <translation>Picture editing</translation>
-    </message>
-    <message>
-        <source>Neues Bild</source>
-        <translation>New picture</translation>
-    </message>
-    <message>
-        <source>Neu aus Zwischenablage</source>
-        <translation>New from clipboard</translation>
-    </message>
-    <message>
         <source>Bild öffnen</source>
         <translation>Open picture</translation>
     </message>
@@ -252,64 +703,12 @@
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>Bilderserie speichern</source>
-        <translation>Save picture series</translation>
-    </message>
-    <message>
-        <source>Bearbeitung rückgängig</source>
-        <translation>Undo editing</translation>
-    </message>
-    <message>
         <source>Programm beenden</source>
         <translation>Exit program</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Rotate picture left</translation>
-    </message>
-    <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Rotate picture right</translation>
-    </message>
-    <message>
-        <source>Bild frei nach rechts drehen</source>
-        <translation>Rotate picture freely to the right</translation>
-    </message>
-    <message>
-        <source>Bild frei nach links drehen</source>
-        <translation>Rotate picture freely to the left</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Rotate picture by 180°</translation>
-    </message>
-    <message>
-        <source>Bild horizontal wenden</source>
-        <translation>Mirror picture horizontally</translation>
-    </message>
-    <message>
-        <source>Bild vertikal wenden</source>
-        <translation>Flip picture vertically</translation>
-    </message>
-    <message>
-        <source>Größe verändern</source>
-        <translation>Change size</translation>
-    </message>
-    <message>
-        <source>Bildbearbeitung rückgängig</source>
-        <translation>Undo picture editing</translation>
-    </message>
-    <message>
         <source>Befehlsleiste</source>
         <translation>Command bar</translation>
-    </message>
-    <message>
-        <source>Bild drehen</source>
-        <translation>Rotate picture</translation>
-    </message>
-    <message>
-        <source>Bild wenden</source>
-        <translation>Mirror picture</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
@@ -410,6 +809,153 @@
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
         <translation>All pictures saved!</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Symbol bar</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Bilder</source>
+        <translation>Recently opened pictures</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei wurde nicht gefunden:</source>
+        <translation>The help file was not found:</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei konnte nicht geöffnet werden:</source>
+        <translation>The help file could not be opened:</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>The web page could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
+        <translation>The photo manager could not be started:</translation>
+    </message>
+</context>
+<context>
+    <name>editor::TCropForm</name>
+    <message>
+        <source>Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 9 x 13 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 10 x 15 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 13 x 18 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 20 x 30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 2 x 3 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 4 x 6 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 5 x 7 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16/9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderes Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektivisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfslinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitter Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotieren erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschneiden rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished">Save picture</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation type="unfinished">Fit</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

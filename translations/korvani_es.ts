@@ -2,6 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de_DE">
 <context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Neues Bild</source>
+        <translation>Nueva imagen</translation>
+    </message>
+    <message>
+        <source>Neu aus Zwischenablage</source>
+        <translation>Nueva desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Bilderserie öffnen</source>
+        <translation>Abrir serie de imágenes</translation>
+    </message>
+    <message>
+        <source>Fotoverwaltung</source>
+        <translation>Gestor de fotos</translation>
+    </message>
+    <message>
+        <source>RAW Image Loader</source>
+        <translation>Cargador de imágenes RAW</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Bilderserie speichern</source>
+        <translation>Guardar serie de imágenes</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Deshacer edición</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation>Girar imagen a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation>Girar imagen a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild frei nach rechts drehen</source>
+        <translation>Girar imagen libremente a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild frei nach links drehen</source>
+        <translation>Girar imagen libremente a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Girar imagen 180°</translation>
+    </message>
+    <message>
+        <source>Bild horizontal wenden</source>
+        <translation>Voltear imagen horizontalmente</translation>
+    </message>
+    <message>
+        <source>Bild vertikal wenden</source>
+        <translation>Voltear imagen verticalmente</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden</source>
+        <translation>Recortar imagen</translation>
+    </message>
+    <message>
+        <source>Größe verändern</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Papierabzüge vorbereiten</source>
+        <translation>Preparar copias en papel</translation>
+    </message>
+    <message>
+        <source>Automatisch verbessern</source>
+        <translation>Mejorar automáticamente</translation>
+    </message>
+    <message>
+        <source>Helligkeit/ Kontrast/ Farbe</source>
+        <translation>Brillo/ contraste/ color</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur RGB</source>
+        <translation>Corrección de color RGB</translation>
+    </message>
+    <message>
+        <source>Schärfer / Weichzeichner</source>
+        <translation>Enfocar / suavizar</translation>
+    </message>
+    <message>
+        <source>Rahmen hinzufügen</source>
+        <translation>Añadir marco</translation>
+    </message>
+    <message>
+        <source>Text hinzufügen</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Bild verformen (Morphing)</source>
+        <translation>Deformar imagen (morphing)</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Efectos manuales</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Eliminar ojos rojos</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Zeichnen / Retuschieren</source>
+        <translation>Dibujar / retocar</translation>
+    </message>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Cliparts einfügen</source>
+        <translation>Insertar imágenes prediseñadas</translation>
+    </message>
+    <message>
+        <source>Symbole und Linien</source>
+        <translation>Símbolos y líneas</translation>
+    </message>
+    <message>
+        <source>Collagen erstellen</source>
+        <translation>Crear collages</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Máscaras</translation>
+    </message>
+    <message>
+        <source>Fotografische Effekte</source>
+        <translation>Efectos fotográficos</translation>
+    </message>
+    <message>
+        <source>Gemälde erzeugen</source>
+        <translation>Crear pintura</translation>
+    </message>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Efectos predefinidos</translation>
+    </message>
+    <message>
+        <source>Lichtreflex Effekte</source>
+        <translation>Efectos de reflejos de luz</translation>
+    </message>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Funciones de experto</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung rückgängig</source>
+        <translation>Deshacer edición de imagen</translation>
+    </message>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>División de luz</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relieve</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizar</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Efecto póster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Ruido en blanco y negro</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Remolino</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Ojo de pez</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRojo</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XAzul</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Mosaicos divididos</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Mosaicos superpuestos</translation>
+    </message>
+    <message>
+        <source>Duzarirevov starten</source>
+        <translation>Iniciar Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Imprimir imágenes</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimir calendario</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Imprimir póster / póster gigante</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Enviar imágenes por correo electrónico</translation>
+    </message>
+    <message>
+        <source>EXIF Daten eines Digitalkamerabildes anzeigen</source>
+        <translation>Mostrar datos EXIF de una imagen de cámara digital</translation>
+    </message>
+    <message>
+        <source>Bildformat konvertieren</source>
+        <translation>Convertir formato de imagen</translation>
+    </message>
+    <message>
+        <source>Logo ausblenden</source>
+        <translation>Ocultar logotipo</translation>
+    </message>
+    <message>
+        <source>Befehlsleiste ausblenden</source>
+        <translation>Ocultar barra de comandos</translation>
+    </message>
+    <message>
+        <source>Symbolleiste ausblenden</source>
+        <translation>Ocultar barra de símbolos</translation>
+    </message>
+    <message>
+        <source>Buttons ausblenden</source>
+        <translation>Ocultar botones</translation>
+    </message>
+    <message>
+        <source>Bildinfo anzeigen</source>
+        <translation>Mostrar información de imagen</translation>
+    </message>
+    <message>
+        <source>Hohe Bearbeitungsqualität</source>
+        <translation>Alta calidad de edición</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Colores del programa</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Configuración básica del programa</translation>
+    </message>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Escala del programa</translation>
+    </message>
+    <message>
+        <source>Hilfedatei</source>
+        <translation>Archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contacto/preguntas/soporte</translation>
+    </message>
+    <message>
+        <source>auf Update überpüfen</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>beim Start auf Update überprüfen</source>
+        <translation>Buscar actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Bildrotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Bildmanipulation</source>
+        <translation>Edición de imagen</translation>
+    </message>
+    <message>
+        <source>Bildeffekte</source>
+        <translation>Efectos de imagen</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sprache umstellen</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Girar imagen</translation>
+    </message>
+    <message>
+        <source>Bild wenden</source>
+        <translation>Voltear imagen</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Bearbeitung</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Frei drehen</source>
+        <translation>Girar libremente</translation>
+    </message>
+    <message>
+        <source>Wenden</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Zuschneiden und Größe</source>
+        <translation>Recorte y tamaño</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Korrekturen</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Gestalten</source>
+        <translation>Diseñar</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Bild in Bild</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Versenden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -220,26 +691,6 @@
 <context>
     <name>editor::TBildModulForm</name>
     <message>
-        <source>Datei</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Bildrotation</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>Bildmanipulation</source>
-        <translation>Edición de imagen</translation>
-    </message>
-    <message>
-        <source>Neues Bild</source>
-        <translation>Nueva imagen</translation>
-    </message>
-    <message>
-        <source>Neu aus Zwischenablage</source>
-        <translation>Nueva desde el portapapeles</translation>
-    </message>
-    <message>
         <source>Bild öffnen</source>
         <translation>Abrir imagen</translation>
     </message>
@@ -252,64 +703,12 @@
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <source>Bilderserie speichern</source>
-        <translation>Guardar serie de imágenes</translation>
-    </message>
-    <message>
-        <source>Bearbeitung rückgängig</source>
-        <translation>Deshacer edición</translation>
-    </message>
-    <message>
         <source>Programm beenden</source>
         <translation>Salir del programa</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Girar imagen a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Girar imagen a la derecha</translation>
-    </message>
-    <message>
-        <source>Bild frei nach rechts drehen</source>
-        <translation>Girar imagen libremente a la derecha</translation>
-    </message>
-    <message>
-        <source>Bild frei nach links drehen</source>
-        <translation>Girar imagen libremente a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Girar imagen 180°</translation>
-    </message>
-    <message>
-        <source>Bild horizontal wenden</source>
-        <translation>Voltear imagen horizontalmente</translation>
-    </message>
-    <message>
-        <source>Bild vertikal wenden</source>
-        <translation>Voltear imagen verticalmente</translation>
-    </message>
-    <message>
-        <source>Größe verändern</source>
-        <translation>Cambiar tamaño</translation>
-    </message>
-    <message>
-        <source>Bildbearbeitung rückgängig</source>
-        <translation>Deshacer edición de imagen</translation>
-    </message>
-    <message>
         <source>Befehlsleiste</source>
         <translation>Barra de comandos</translation>
-    </message>
-    <message>
-        <source>Bild drehen</source>
-        <translation>Girar imagen</translation>
-    </message>
-    <message>
-        <source>Bild wenden</source>
-        <translation>Voltear imagen</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
@@ -410,6 +809,153 @@
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
         <translation>¡Todas las imágenes se han guardado!</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Barra de símbolos</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Bilder</source>
+        <translation>Imágenes abiertas recientemente</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei wurde nicht gefunden:</source>
+        <translation>No se encontró el archivo de ayuda:</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei konnte nicht geöffnet werden:</source>
+        <translation>No se pudo abrir el archivo de ayuda:</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la página web.</translation>
+    </message>
+    <message>
+        <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
+        <translation>No se pudo iniciar el gestor de fotos:</translation>
+    </message>
+</context>
+<context>
+    <name>editor::TCropForm</name>
+    <message>
+        <source>Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 9 x 13 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 10 x 15 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 13 x 18 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 20 x 30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 2 x 3 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 4 x 6 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 5 x 7 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16/9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderes Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektivisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfslinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitter Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotieren erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschneiden rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished">Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation type="unfinished">Ajustar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de_DE">
 <context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Neues Bild</source>
+        <translation>Nouvelle image</translation>
+    </message>
+    <message>
+        <source>Neu aus Zwischenablage</source>
+        <translation>Nouvelle depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Bilderserie öffnen</source>
+        <translation>Ouvrir une série d&apos;images</translation>
+    </message>
+    <message>
+        <source>Fotoverwaltung</source>
+        <translation>Gestionnaire de photos</translation>
+    </message>
+    <message>
+        <source>RAW Image Loader</source>
+        <translation>Chargeur d&apos;images RAW</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilderserie speichern</source>
+        <translation>Enregistrer la série d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation>Faire pivoter l&apos;image à gauche</translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation>Faire pivoter l&apos;image à droite</translation>
+    </message>
+    <message>
+        <source>Bild frei nach rechts drehen</source>
+        <translation>Rotation libre à droite</translation>
+    </message>
+    <message>
+        <source>Bild frei nach links drehen</source>
+        <translation>Rotation libre à gauche</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Faire pivoter l&apos;image de 180°</translation>
+    </message>
+    <message>
+        <source>Bild horizontal wenden</source>
+        <translation>Retourner l&apos;image horizontalement</translation>
+    </message>
+    <message>
+        <source>Bild vertikal wenden</source>
+        <translation>Retourner l&apos;image verticalement</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden</source>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Größe verändern</source>
+        <translation>Modifier la taille</translation>
+    </message>
+    <message>
+        <source>Papierabzüge vorbereiten</source>
+        <translation>Préparer des tirages papier</translation>
+    </message>
+    <message>
+        <source>Automatisch verbessern</source>
+        <translation>Améliorer automatiquement</translation>
+    </message>
+    <message>
+        <source>Helligkeit/ Kontrast/ Farbe</source>
+        <translation>Luminosité/ contraste/ couleur</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur RGB</source>
+        <translation>Correction des couleurs RVB</translation>
+    </message>
+    <message>
+        <source>Schärfer / Weichzeichner</source>
+        <translation>Netteté / adoucir</translation>
+    </message>
+    <message>
+        <source>Rahmen hinzufügen</source>
+        <translation>Ajouter un cadre</translation>
+    </message>
+    <message>
+        <source>Text hinzufügen</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Bild verformen (Morphing)</source>
+        <translation>Déformer l&apos;image (morphing)</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effets manuels</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Supprimer les yeux rouges</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Zeichnen / Retuschieren</source>
+        <translation>Dessiner / retoucher</translation>
+    </message>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Cliparts einfügen</source>
+        <translation>Insérer des cliparts</translation>
+    </message>
+    <message>
+        <source>Symbole und Linien</source>
+        <translation>Symboles et lignes</translation>
+    </message>
+    <message>
+        <source>Collagen erstellen</source>
+        <translation>Créer des collages</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>Fotografische Effekte</source>
+        <translation>Effets photographiques</translation>
+    </message>
+    <message>
+        <source>Gemälde erzeugen</source>
+        <translation>Créer une peinture</translation>
+    </message>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Effets prédéfinis</translation>
+    </message>
+    <message>
+        <source>Lichtreflex Effekte</source>
+        <translation>Effets de reflets de lumière</translation>
+    </message>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Fonctions expert</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung rückgängig</source>
+        <translation>Annuler la retouche</translation>
+    </message>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Partage de lumière</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solariser</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effet poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Bruit en couleur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Bruit en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRouge</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVert</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBleu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Carreaux séparés</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Carreaux superposés</translation>
+    </message>
+    <message>
+        <source>Duzarirevov starten</source>
+        <translation>Démarrer Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Imprimer des images</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimer un album photo</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimer un calendrier</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Imprimer un poster / poster géant</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Envoyer des images par e-mail</translation>
+    </message>
+    <message>
+        <source>EXIF Daten eines Digitalkamerabildes anzeigen</source>
+        <translation>Afficher les données EXIF d&apos;une photo numérique</translation>
+    </message>
+    <message>
+        <source>Bildformat konvertieren</source>
+        <translation>Convertir le format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Logo ausblenden</source>
+        <translation>Masquer le logo</translation>
+    </message>
+    <message>
+        <source>Befehlsleiste ausblenden</source>
+        <translation>Masquer la barre de commandes</translation>
+    </message>
+    <message>
+        <source>Symbolleiste ausblenden</source>
+        <translation>Masquer la barre de symboles</translation>
+    </message>
+    <message>
+        <source>Buttons ausblenden</source>
+        <translation>Masquer les boutons</translation>
+    </message>
+    <message>
+        <source>Bildinfo anzeigen</source>
+        <translation>Afficher les infos de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Hohe Bearbeitungsqualität</source>
+        <translation>Haute qualité de traitement</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Couleurs du programme</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Paramètres de base du programme</translation>
+    </message>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Mise à l&apos;échelle du programme</translation>
+    </message>
+    <message>
+        <source>Hilfedatei</source>
+        <translation>Fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/assistance</translation>
+    </message>
+    <message>
+        <source>auf Update überpüfen</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>beim Start auf Update überprüfen</source>
+        <translation>Rechercher des mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bildrotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Bildmanipulation</source>
+        <translation>Retouche d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildeffekte</source>
+        <translation>Effets d&apos;image</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Sprache umstellen</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Faire pivoter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild wenden</source>
+        <translation>Retourner l&apos;image</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Bearbeitung</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>Frei drehen</source>
+        <translation>Rotation libre</translation>
+    </message>
+    <message>
+        <source>Wenden</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Zuschneiden und Größe</source>
+        <translation>Recadrage et taille</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Gestalten</source>
+        <translation>Décorer</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Bild in Bild</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Versenden</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -220,26 +691,6 @@
 <context>
     <name>editor::TBildModulForm</name>
     <message>
-        <source>Datei</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Bildrotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Bildmanipulation</source>
-        <translation>Retouche de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Neues Bild</source>
-        <translation>Nouvelle image</translation>
-    </message>
-    <message>
-        <source>Neu aus Zwischenablage</source>
-        <translation>Nouvelle depuis le presse-papiers</translation>
-    </message>
-    <message>
         <source>Bild öffnen</source>
         <translation>Ouvrir une image</translation>
     </message>
@@ -252,64 +703,12 @@
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <source>Bilderserie speichern</source>
-        <translation>Enregistrer la série d&apos;images</translation>
-    </message>
-    <message>
-        <source>Bearbeitung rückgängig</source>
-        <translation>Annuler la modification</translation>
-    </message>
-    <message>
         <source>Programm beenden</source>
         <translation>Quitter le programme</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Faire pivoter l&apos;image à gauche</translation>
-    </message>
-    <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Faire pivoter l&apos;image à droite</translation>
-    </message>
-    <message>
-        <source>Bild frei nach rechts drehen</source>
-        <translation>Rotation libre de l&apos;image à droite</translation>
-    </message>
-    <message>
-        <source>Bild frei nach links drehen</source>
-        <translation>Rotation libre de l&apos;image à gauche</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Faire pivoter l&apos;image de 180°</translation>
-    </message>
-    <message>
-        <source>Bild horizontal wenden</source>
-        <translation>Retourner l&apos;image horizontalement</translation>
-    </message>
-    <message>
-        <source>Bild vertikal wenden</source>
-        <translation>Retourner l&apos;image verticalement</translation>
-    </message>
-    <message>
-        <source>Größe verändern</source>
-        <translation>Modifier la taille</translation>
-    </message>
-    <message>
-        <source>Bildbearbeitung rückgängig</source>
-        <translation>Annuler la retouche de l&apos;image</translation>
-    </message>
-    <message>
         <source>Befehlsleiste</source>
         <translation>Barre de commandes</translation>
-    </message>
-    <message>
-        <source>Bild drehen</source>
-        <translation>Faire pivoter l&apos;image</translation>
-    </message>
-    <message>
-        <source>Bild wenden</source>
-        <translation>Retourner l&apos;image</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
@@ -410,6 +809,153 @@
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
         <translation>Toutes les images ont été enregistrées !</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Barre de symboles</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Bilder</source>
+        <translation>Images ouvertes récemment</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei wurde nicht gefunden:</source>
+        <translation>Le fichier d&apos;aide est introuvable :</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei konnte nicht geöffnet werden:</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide :</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossible d&apos;ouvrir la page web.</translation>
+    </message>
+    <message>
+        <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
+        <translation>Impossible de démarrer le gestionnaire de photos :</translation>
+    </message>
+</context>
+<context>
+    <name>editor::TCropForm</name>
+    <message>
+        <source>Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 9 x 13 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 10 x 15 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 13 x 18 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 20 x 30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 2 x 3 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 4 x 6 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 5 x 7 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16/9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderes Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektivisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfslinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitter Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotieren erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschneiden rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished">Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation type="unfinished">Ajuster</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

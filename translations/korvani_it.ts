@@ -2,6 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de_DE">
 <context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Neues Bild</source>
+        <translation>Nuova immagine</translation>
+    </message>
+    <message>
+        <source>Neu aus Zwischenablage</source>
+        <translation>Nuova dagli appunti</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Bilderserie öffnen</source>
+        <translation>Apri serie di immagini</translation>
+    </message>
+    <message>
+        <source>Fotoverwaltung</source>
+        <translation>Gestione foto</translation>
+    </message>
+    <message>
+        <source>RAW Image Loader</source>
+        <translation>Caricatore immagini RAW</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Bilderserie speichern</source>
+        <translation>Salva serie di immagini</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Annulla modifica</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Esci dal programma</translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation>Ruota immagine a sinistra</translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation>Ruota immagine a destra</translation>
+    </message>
+    <message>
+        <source>Bild frei nach rechts drehen</source>
+        <translation>Ruota liberamente a destra</translation>
+    </message>
+    <message>
+        <source>Bild frei nach links drehen</source>
+        <translation>Ruota liberamente a sinistra</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Ruota immagine di 180°</translation>
+    </message>
+    <message>
+        <source>Bild horizontal wenden</source>
+        <translation>Capovolgi immagine orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Bild vertikal wenden</source>
+        <translation>Capovolgi immagine verticalmente</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden</source>
+        <translation>Ritaglia immagine</translation>
+    </message>
+    <message>
+        <source>Größe verändern</source>
+        <translation>Cambia dimensioni</translation>
+    </message>
+    <message>
+        <source>Papierabzüge vorbereiten</source>
+        <translation>Prepara stampe fotografiche</translation>
+    </message>
+    <message>
+        <source>Automatisch verbessern</source>
+        <translation>Migliora automaticamente</translation>
+    </message>
+    <message>
+        <source>Helligkeit/ Kontrast/ Farbe</source>
+        <translation>Luminosità/ contrasto/ colore</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur RGB</source>
+        <translation>Correzione colore RGB</translation>
+    </message>
+    <message>
+        <source>Schärfer / Weichzeichner</source>
+        <translation>Nitidezza / sfocatura</translation>
+    </message>
+    <message>
+        <source>Rahmen hinzufügen</source>
+        <translation>Aggiungi cornice</translation>
+    </message>
+    <message>
+        <source>Text hinzufügen</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>Bild verformen (Morphing)</source>
+        <translation>Deforma immagine (morphing)</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effetti manuali</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Rimuovi occhi rossi</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Zeichnen / Retuschieren</source>
+        <translation>Disegna / ritocca</translation>
+    </message>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Immagine nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Cliparts einfügen</source>
+        <translation>Inserisci clipart</translation>
+    </message>
+    <message>
+        <source>Symbole und Linien</source>
+        <translation>Simboli e linee</translation>
+    </message>
+    <message>
+        <source>Collagen erstellen</source>
+        <translation>Crea collage</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Maschere</translation>
+    </message>
+    <message>
+        <source>Fotografische Effekte</source>
+        <translation>Effetti fotografici</translation>
+    </message>
+    <message>
+        <source>Gemälde erzeugen</source>
+        <translation>Crea dipinto</translation>
+    </message>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Effetti predefiniti</translation>
+    </message>
+    <message>
+        <source>Lichtreflex Effekte</source>
+        <translation>Effetti riflessi di luce</translation>
+    </message>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Funzioni per esperti</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung rückgängig</source>
+        <translation>Annulla modifica immagine</translation>
+    </message>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Divisione luce</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Rilievo</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizza</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effetto poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Rumore a colori</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Rumore in bianco e nero</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Vortice</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fish-eye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRosso</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Piastrelle divise</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Piastrelle sovrapposte</translation>
+    </message>
+    <message>
+        <source>Duzarirevov starten</source>
+        <translation>Avvia Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Stampa immagini</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Stampa album fotografico</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Stampa calendario</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Stampa poster / poster gigante</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Invia immagini per e-mail</translation>
+    </message>
+    <message>
+        <source>EXIF Daten eines Digitalkamerabildes anzeigen</source>
+        <translation>Mostra dati EXIF di un&apos;immagine di fotocamera digitale</translation>
+    </message>
+    <message>
+        <source>Bildformat konvertieren</source>
+        <translation>Converti formato immagine</translation>
+    </message>
+    <message>
+        <source>Logo ausblenden</source>
+        <translation>Nascondi logo</translation>
+    </message>
+    <message>
+        <source>Befehlsleiste ausblenden</source>
+        <translation>Nascondi barra dei comandi</translation>
+    </message>
+    <message>
+        <source>Symbolleiste ausblenden</source>
+        <translation>Nascondi barra dei simboli</translation>
+    </message>
+    <message>
+        <source>Buttons ausblenden</source>
+        <translation>Nascondi pulsanti</translation>
+    </message>
+    <message>
+        <source>Bildinfo anzeigen</source>
+        <translation>Mostra info immagine</translation>
+    </message>
+    <message>
+        <source>Hohe Bearbeitungsqualität</source>
+        <translation>Alta qualità di elaborazione</translation>
+    </message>
+    <message>
+        <source>Farben des Programms</source>
+        <translation>Colori del programma</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen für das Programm</source>
+        <translation>Impostazioni di base del programma</translation>
+    </message>
+    <message>
+        <source>Skalierung für das Programm</source>
+        <translation>Scala del programma</translation>
+    </message>
+    <message>
+        <source>Hilfedatei</source>
+        <translation>File della guida</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contatto/domande/supporto</translation>
+    </message>
+    <message>
+        <source>auf Update überpüfen</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>beim Start auf Update überprüfen</source>
+        <translation>Verifica aggiornamenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bildrotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Bildmanipulation</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>Bildeffekte</source>
+        <translation>Effetti immagine</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Sprache umstellen</source>
+        <translation>Cambia lingua</translation>
+    </message>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Ruota immagine</translation>
+    </message>
+    <message>
+        <source>Bild wenden</source>
+        <translation>Capovolgi immagine</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Bearbeitung</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Frei drehen</source>
+        <translation>Ruota liberamente</translation>
+    </message>
+    <message>
+        <source>Wenden</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>Zuschneiden und Größe</source>
+        <translation>Ritaglio e dimensioni</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Gestalten</source>
+        <translation>Decora</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Bild in Bild</source>
+        <translation>Immagine nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Versenden</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -220,26 +691,6 @@
 <context>
     <name>editor::TBildModulForm</name>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Bildrotation</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>Bildmanipulation</source>
-        <translation>Modifica immagine</translation>
-    </message>
-    <message>
-        <source>Neues Bild</source>
-        <translation>Nuova immagine</translation>
-    </message>
-    <message>
-        <source>Neu aus Zwischenablage</source>
-        <translation>Nuova dagli appunti</translation>
-    </message>
-    <message>
         <source>Bild öffnen</source>
         <translation>Apri immagine</translation>
     </message>
@@ -252,64 +703,12 @@
         <translation>Salva immagine</translation>
     </message>
     <message>
-        <source>Bilderserie speichern</source>
-        <translation>Salva serie di immagini</translation>
-    </message>
-    <message>
-        <source>Bearbeitung rückgängig</source>
-        <translation>Annulla modifica</translation>
-    </message>
-    <message>
         <source>Programm beenden</source>
         <translation>Esci dal programma</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Ruota immagine a sinistra</translation>
-    </message>
-    <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Ruota immagine a destra</translation>
-    </message>
-    <message>
-        <source>Bild frei nach rechts drehen</source>
-        <translation>Ruota liberamente a destra</translation>
-    </message>
-    <message>
-        <source>Bild frei nach links drehen</source>
-        <translation>Ruota liberamente a sinistra</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Ruota immagine di 180°</translation>
-    </message>
-    <message>
-        <source>Bild horizontal wenden</source>
-        <translation>Rifletti immagine orizzontalmente</translation>
-    </message>
-    <message>
-        <source>Bild vertikal wenden</source>
-        <translation>Capovolgi immagine verticalmente</translation>
-    </message>
-    <message>
-        <source>Größe verändern</source>
-        <translation>Ridimensiona</translation>
-    </message>
-    <message>
-        <source>Bildbearbeitung rückgängig</source>
-        <translation>Annulla modifica immagine</translation>
-    </message>
-    <message>
         <source>Befehlsleiste</source>
         <translation>Barra dei comandi</translation>
-    </message>
-    <message>
-        <source>Bild drehen</source>
-        <translation>Ruota immagine</translation>
-    </message>
-    <message>
-        <source>Bild wenden</source>
-        <translation>Rifletti immagine</translation>
     </message>
     <message>
         <source>Bilder einlesen abbrechen</source>
@@ -410,6 +809,153 @@
     <message>
         <source>Alle Bilder wurden gespeichert!</source>
         <translation>Tutte le immagini sono state salvate!</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Barra dei simboli</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Bilder</source>
+        <translation>Immagini aperte di recente</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei wurde nicht gefunden:</source>
+        <translation>Il file della guida non è stato trovato:</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei konnte nicht geöffnet werden:</source>
+        <translation>Impossibile aprire il file della guida:</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire la pagina web.</translation>
+    </message>
+    <message>
+        <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
+        <translation>Impossibile avviare la gestione foto:</translation>
+    </message>
+</context>
+<context>
+    <name>editor::TCropForm</name>
+    <message>
+        <source>Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 9 x 13 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 10 x 15 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 13 x 18 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 20 x 30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 2 x 3 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 4 x 6 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format 5 x 7 inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16/9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei Zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderes Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektivisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfslinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitter Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotieren erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschneiden rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished">Salva immagine</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation type="unfinished">Adatta</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
