@@ -3,7 +3,7 @@
 #include "editor/EditorSession.h"
 #include "editor/ToolHandOver.h"
 #include "editor/fCrop.h"
-#include "widgets/ui/DialogService.h"
+#include "editor/ui/HandOverRunner.h"
 
 namespace editor {
 
@@ -26,14 +26,10 @@ CropToolResult runCropTool(QWidget* parent, EditorSession& session, const widget
     form.setWindowState(form.windowState() | Qt::WindowMaximized);
     const HandOverResult handOver = runFileHandOver(session, FileTool::Crop, [&](const FileHandOverCall& call) {
         form.setHandOverPath(call.path);
-        const int answer = widgets::DialogService::instance().runModal(&form);
-        return answer == QDialog::Accepted ? FileToolResult::ok() : FileToolResult::cancel();
+        return runToolWindow(&form) == ToolOutcome::Ok ? FileToolResult::ok() : FileToolResult::cancel();
     });
     keptChoices() = form.choices();
-    if (handOver.status == HandOverStatus::Failed) {
-        widgets::DialogService::instance().warning(parent, look.windowTitle, handOver.error);
-        return result;
-    }
+    reportHandOverFailure(parent, look.windowTitle, handOver);
     result.accepted = handOver.done();
     result.perspectiveUsed = result.accepted && form.perspectiveChosen();
     return result;
