@@ -6,6 +6,7 @@
 #include "batch/SaveByExtension.h"
 #include "imaging/Codecs.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace batch {
@@ -45,6 +46,15 @@ QRgb parseFill(const QString& text)
     return 0xff000000u | value;
 }
 
+double parseDegrees(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 360000)
+        throw UsageError("--angle needs a number of degrees, not '" + text.toStdString() + "'");
+    return value;
+}
+
 struct ParsedOperation {
     OperationOptions options;
     SaveOptions save;
@@ -78,6 +88,8 @@ ParsedOperation parseOperation(const PictureOperation& op, const QStringList& to
             parsed.options.bicubic = true;
         } else if (t == QLatin1String("--no-resize") && op.name == QLatin1String("rotate")) {
             parsed.options.noResize = true;
+        } else if (t == QLatin1String("--angle") && op.name == QLatin1String("crop")) {
+            parsed.options.angle = parseDegrees(value());
         } else if (t == QLatin1String("--fill") && op.name == QLatin1String("rotate")) {
             parsed.options.fill = parseFill(value());
         } else {

@@ -1,9 +1,11 @@
 #include "batch/PictureOperations.h"
 
 #include "editor/DropShadow.h"
+#include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace batch {
@@ -31,6 +33,16 @@ QRgb colourArgument(const OperationOptions& o, int index)
         throw std::invalid_argument(
             QStringLiteral("'%1' is not a colour of six hexadecimal digits RRGGBB").arg(text).toStdString());
     return qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
+}
+
+double realArgument(const OperationOptions& o, int index)
+{
+    const QString& text = o.positional.at(index);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e6)
+        throw std::invalid_argument(QStringLiteral("'%1' is not a number").arg(text).toStdString());
+    return value;
 }
 
 std::vector<PictureOperation> makeOperations()
@@ -66,6 +78,30 @@ std::vector<PictureOperation> makeOperations()
         {"sharpen", {"AMOUNT"}, "sharpen (positive) or soften (negative), -1000..1000",
          [](Picture& p, const OperationOptions& o) {
              imaging::sharpenPicture(p, integerArgument(o, 0, -1000, 1000));
+         }},
+        {"crop", {"X", "Y", "W", "H"},
+         "keep the W x H rectangle at X, Y; with --angle DEG the rectangle is turned clockwise "
+         "about its centre and resampled upright (parts outside the picture become white)",
+         [](Picture& p, const OperationOptions& o) {
+             const int x = integerArgument(o, 0, -25000, 25000);
+             const int y = integerArgument(o, 1, -25000, 25000);
+             const int w = integerArgument(o, 2, 1, 25000);
+             const int h = integerArgument(o, 3, 1, 25000);
+             if (o.angle == 0.0)
+                 p = imaging::cutRectangle(p, QRect(x, y, w, h));
+             else
+                 p = imaging::cutRotated(p, QRectF(x, y, w, h), o.angle);
+         }},
+        {"perspective", {"X1", "Y1", "X2", "Y2", "X3", "Y3", "X4", "Y4"},
+         "map the quadrilateral top-left, top-right, bottom-right, bottom-left onto an upright "
+         "picture sized by its longer edges",
+         [](Picture& p, const OperationOptions& o) {
+             imaging::Quad quad;
+             for (int i = 0; i < 4; ++i)
+                 quad[i] = QPointF(realArgument(o, 2 * i), realArgument(o, 2 * i + 1));
+             if (!imaging::isConvexQuad(quad))
+                 throw std::invalid_argument("the four corners do not form a convex quadrilateral");
+             p = imaging::cutPerspective(p, quad);
          }},
         {"blur", {"RADIUS"}, "Gaussian blur, radius 0..200",
          [](Picture& p, const OperationOptions& o) {

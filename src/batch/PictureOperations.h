@@ -16,6 +16,7 @@ struct OperationOptions {
     bool bicubic = false;   // size --bicubic
     bool noResize = false;  // rotate --no-resize
     QRgb fill = qRgb(255, 255, 255);
+    double angle = 0.0;     // crop --angle: the frame turned clockwise, in degrees
 };
 
 struct PictureOperation {
