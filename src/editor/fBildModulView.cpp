@@ -3,6 +3,7 @@
 #include "editor/fBildModul.h"
 
 #include "editor/EditorCommands.h"
+#include "editor/Exif.h"
 #include "editor/fQuickView.h"
 #include "editor/fRotate.h"
 #include "editor/fSize.h"
@@ -298,7 +299,14 @@ void TBildModulForm::refreshExifMemo()
 {
     if (!session_)
         return;
-    EXIFMemo->setPlainText(session_->exifMemoLines().join(QLatin1Char('\n')));
+    // The explanation first; the current picture's camera data while the file list is hidden.
+    QStringList lines = TExif::memoIntroLines();
+    if (FileListPanel->isHidden()) {
+        const QStringList exif = session_->exifMemoLines();
+        if (!exif.isEmpty())
+            lines << QString() << exif;
+    }
+    EXIFMemo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TBildModulForm::fileListHovered(int row)

@@ -1,0 +1,298 @@
+// The editor's two faces and its commands as a user meets them: ribbon or classic menu from
+// "program.ini", the settings toggles written back on closing, the recent pictures of the
+// application menu, enabled states, help, update and photo manager, and the unsaved-changes
+// window's Escape.
+
+#include "EditorFixture.h"
+#include "WindowTestFixture.h"
+
+#include "app/MarkerFiles.h"
+#include "editor/fBildModul.h"
+#include "editor/fSaveWizzard.h"
+#include "widgets/ui/Ribbon.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+using editortest::fileBytes;
+using editortest::patternPicture;
+using editortest::writeBytes;
+using editortest::writePicture;
+
+class EditorInterfaceTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        user_ = dir_.filePath("user") + '/';
+        QDir().mkpath(user_);
+        QDir().mkpath(dir_.filePath("program"));
+        app::createMarker(user_ + "NoRibbonSelect.ini");
+    }
+    void TearDown() override
+    {
+        if (window_ && window_->isVisible()) {
+            if (window_->session())
+                window_->session()->setModified(false);
+            window_->close();
+        }
+        window_.reset();
+    }
+    editor::EditorStartValues values() const
+    {
+        editor::EditorStartValues v;
+        v.windowTitle = QStringLiteral("Korvani 2018");
+        v.userDataFolder = user_;
+        v.programFolder = dir_.filePath("program") + '/';
+        v.helpFolder = QStringLiteral("help_GR/");
+        v.helpPage = QStringLiteral("help.html");
+        v.webAddressText = QStringLiteral("www.example.org");
+        return v;
+    }
+    editor::TBildModulForm& window()
+    {
+        if (!window_) {
+            window_ = std::make_unique<editor::TBildModulForm>(values());
+            window_->setShellOpener([this](const QString& what) {
+                opened_ << what;
+                return true;
+            });
+            window_->show();
+            QCoreApplication::processEvents();
+        }
+        return *window_;
+    }
+    template <class T> T* child(const char* name)
+    {
+        T* found = window().findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* action(const char* id) { return window().commandAction(QLatin1String(id)); }
+    QString makeSource(const QString& name)
+    {
+        const QString path = dir_.filePath("source/" + name);
+        writePicture(path, patternPicture(40, 30));
+        return path;
+    }
+    void openPicture(const QString& path)
+    {
+        dialogs().queueOpenFile(path);
+        action("BildOeffnen")->trigger();
+    }
+    QByteArray programIni() const { return fileBytes(user_ + "program.ini"); }
+
+    QTemporaryDir dir_;
+    QString user_;
+    QStringList opened_;
+    std::unique_ptr<editor::TBildModulForm> window_;
+};
+
+TEST_F(EditorInterfaceTest, RibbonByDefaultWithOnlyDateiAndHilfeUntilAPictureIsOpen)
+{
+    auto* ribbon = child<widgets::Ribbon>("dxRibbon1");
+    EXPECT_TRUE(window().ribbonMode());
+    EXPECT_TRUE(ribbon->isVisible());
+    EXPECT_FALSE(child<QMenuBar>("MainMenu1")->isVisible());
+    EXPECT_FALSE(child<QWidget>("LogoPanel")->isVisible());
+    EXPECT_FALSE(child<QToolBar>("SymbolToolBar")->isVisible());
+    EXPECT_FALSE(child<QToolBar>("BefehlToolBar")->isVisible());
+    EXPECT_EQ(ribbon->currentTab(), QStringLiteral("Datei"));
+    for (const QString& tab : ribbon->tabIds())
+        EXPECT_EQ(ribbon->isTabVisible(tab), tab == "Datei" || tab == "Hilfe") << tab.toStdString();
+
+    openPicture(makeSource("a.jpg"));
+    for (const QString& tab : ribbon->tabIds())
+        EXPECT_TRUE(ribbon->isTabVisible(tab)) << tab.toStdString();
+    // The ribbon's buttons show the same actions as everything else.
+    auto* turn = ribbon->findChild<QToolButton*>("BitBtnNew1ActionRibbonButton");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->defaultAction(), action("BitBtnNew1"));
+    EXPECT_EQ(turn->iconSize(), QSize(32, 32));
+    EXPECT_EQ(turn->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+TEST_F(EditorInterfaceTest, ClassicModeHonoursTheHideSettingsAndWritesTheTogglesBackOnClosing)
+{
+    writeBytes(user_ + "program.ini", "[SETTINGS]\r\nRibbonMode=0\r\nShow_Logo=1\r\nBildInfo=1\r\n");
+    EXPECT_FALSE(window().ribbonMode());
+    EXPECT_TRUE(child<QMenuBar>("MainMenu1")->isVisible());
+    EXPECT_FALSE(child<widgets::Ribbon>("dxRibbon1")->isVisible());
+    EXPECT_FALSE(child<QWidget>("LogoPanel")->isVisible());
+    EXPECT_TRUE(action("LogoAusblenden")->isChecked());
+    EXPECT_TRUE(action("BildinfoAnzeigen")->isChecked());
+    EXPECT_TRUE(child<QToolBar>("BefehlToolBar")->isVisible());
+    EXPECT_FALSE(action("BefehlsleisteAusblenden")->isChecked());
+    auto* symbols = child<QToolBar>("SymbolToolBar");
+    EXPECT_TRUE(symbols->isVisible());
+    EXPECT_NE(symbols->findChild<QToolButton*>("EffectToolButton30"), nullptr);
+
+    openPicture(makeSource("a.jpg"));
+    action("LogoAusblenden")->trigger();            // shown again
+    action("BefehlsleisteAusblenden")->trigger();   // hidden
+    action("HoheBearbeitungsqualitaet")->trigger(); // on
+    EXPECT_TRUE(child<QWidget>("LogoPanel")->isVisible());
+    EXPECT_FALSE(action("LogoAusblenden")->isChecked());
+    EXPECT_FALSE(child<QToolBar>("BefehlToolBar")->isVisible());
+    EXPECT_TRUE(action("BefehlsleisteAusblenden")->isChecked());
+    EXPECT_TRUE(window().session()->highQuality());
+
+    window().session()->setModified(false);
+    ASSERT_TRUE(window().close());
+    const QByteArray ini = programIni();
+    for (const char* line : {"Show_Logo=0\r\n", "Show_Befehle=1\r\n", "Show_Symbols=0\r\n",
+                             "GoodQuallity=1\r\n", "BildInfo=1\r\n", "RibbonMode=0\r\n"})
+        EXPECT_TRUE(ini.contains(line)) << line << "\n" << ini.toStdString();
+}
+
+TEST_F(EditorInterfaceTest, HiddenToolButtonsStayHiddenWhenAToolStarts)
+{
+    writeBytes(user_ + "program.ini", "[SETTINGS]\r\nShow_Buttons=1\r\n");
+    openPicture(makeSource("a.jpg"));
+    auto* panel = child<QWidget>("EffectsPanel");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(action("ButtonsAusblenden")->isChecked());
+    action("BitBtnNew1")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(window().session()->canUndo());
+
+    action("ButtonsAusblenden")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    // Every tool button of the panel shows its command's action.
+    auto* crop = child<QToolButton>("BitBtnNew7");
+    EXPECT_EQ(crop->defaultAction(), action("BitBtnNew7"));
+    EXPECT_TRUE(crop->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("BitBtnNew11")->isEnabled()); // no window yet
+}
+
+TEST_F(EditorInterfaceTest, EnabledStatesWithoutPictureWithPictureAndWithUndoSteps)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::pair<const char*, bool>> expect;
+    };
+    const Step steps[] = {
+        {"no picture", [] {},
+         {{"BildOeffnen", true}, {"NeuesBild", true}, {"Hilfedatei", true}, {"BildSpeichern", false},
+          {"BitBtnNew1", false}, {"BitBtnNew7", false}, {"Undo", false}, {"ExifAnzeigen", false}}},
+        {"picture", [this] { openPicture(makeSource("a.jpg")); },
+         {{"BildSpeichern", true}, {"BitBtnNew1", true}, {"BitBtnNew7", true}, {"PapierabzuegeVorbereiten", true},
+          {"ExifAnzeigen", true}, {"Undo", false}, {"UndoBitBtnNew", false}, {"BilderserieSpeichern", false},
+          {"BitBtnNew28", false}, {"DuzarirevovStarten", false}, {"BilderPerEMail", false}}},
+        {"undo step", [this] { action("BitBtnNew0")->trigger(); },
+         {{"Undo", true}, {"UndoBitBtnNew", true}, {"BildSpeichern", true}}},
+        {"undone", [this] { action("Undo")->trigger(); }, {{"Undo", false}, {"UndoBitBtnNew", false}}},
+    };
+    window();
+    for (const Step& step : steps) {
+        step.act();
+        for (const auto& [id, on] : step.expect)
+            EXPECT_EQ(action(id)->isEnabled(), on) << step.name << ": " << id;
+    }
+    // The classic menus follow the same states.
+    for (const char* menu : {"BildrotationMenu", "EinstellungenMenu", "DruckenMenu"})
+        EXPECT_TRUE(child<QMenu>(menu)->menuAction()->isEnabled()) << menu;
+}
+
+TEST_F(EditorInterfaceTest, ApplicationMenuListsPresentRecentPicturesAndOpensTheChosenOne)
+{
+    const QString a = makeSource("a.jpg");
+    const QString b = makeSource("b.jpg");
+    editor::recordRecent(user_ + "history1.ini", a);
+    editor::recordRecent(user_ + "history1.ini", dir_.filePath("source/gone.jpg"));
+    editor::recordRecent(user_ + "history1.ini", b);
+    auto* ribbon = child<widgets::Ribbon>("dxRibbon1");
+    EXPECT_EQ(ribbon->recentFilePaths(), QStringList({b, a}));
+
+    ribbon->findChild<QAction*>("RecentPicture2")->trigger();
+    ASSERT_EQ(window().session()->entries().size(), 1u);
+    EXPECT_EQ(window().session()->entries()[0].sourcePath, a);
+    EXPECT_EQ(ribbon->recentFilePaths(), QStringList({a, b}));
+}
+
+TEST_F(EditorInterfaceTest, EscapeInTheUnsavedChangesWindowCancelsClosingAndOpening)
+{
+    const QString a = makeSource("a.jpg");
+    const QString b = makeSource("b.jpg");
+    openPicture(a);
+    action("BitBtnNew1")->trigger();
+    const QByteArray edited = fileBytes(window().session()->workingFile());
+    const auto pressEscape = [](QDialog* d) {
+        ASSERT_NE(qobject_cast<editor::TSaveWizzard*>(d), nullptr);
+        QTest::keyClick(d, Qt::Key_Escape);
+    };
+
+    dialogs().queueModal(pressEscape);
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().session()->modified());
+    EXPECT_TRUE(window().session()->canUndo());
+    EXPECT_EQ(fileBytes(window().session()->workingFile()), edited);
+
+    dialogs().queueModal(pressEscape); // no open dialog follows
+    action("BildOeffnen")->trigger();
+    ASSERT_EQ(window().session()->entries().size(), 1u);
+    EXPECT_EQ(window().session()->entries()[0].sourcePath, a);
+    EXPECT_TRUE(window().session()->modified());
+
+    // The close button of the window's frame cancels as Escape does.
+    dialogs().queueModal([](QDialog* d) { d->close(); });
+    EXPECT_FALSE(window().close());
+    Q_UNUSED(b);
+}
+
+TEST_F(EditorInterfaceTest, HelpUpdateInfoExifAndPhotoManager)
+{
+    const QString help = dir_.filePath("program/help_GR/help.html");
+    window();
+    dialogs().clearLog();
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    action("Hilfedatei")->trigger(); // missing page: said in one sentence
+    EXPECT_TRUE(opened_.isEmpty());
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    EXPECT_EQ(dialogs().log()[0].kind, widgets::DialogKind::Warning);
+    EXPECT_TRUE(dialogs().log()[0].text.contains(help));
+
+    writeBytes(help, "<html></html>");
+    action("Hilfedatei")->trigger();
+    action("KontaktSupport")->trigger();
+    action("UpdatePruefen")->trigger();
+    action("UpdateBeimStart")->trigger();
+    EXPECT_EQ(opened_, QStringList({help, help, "www.example.org", "www.example.org"}));
+
+    // No photo manager: the command is hidden; with one it starts with no shell in between.
+    QStringList started;
+    window().setProgramStarter([&](const QString& program, const QStringList& arguments) {
+        started << program << arguments;
+        return true;
+    });
+    window().setPhotoManager(QString());
+    EXPECT_FALSE(action("Fotoverwaltung")->isVisible());
+    window().setPhotoManager(QStringLiteral("/usr/bin/shotwell"));
+    EXPECT_TRUE(action("Fotoverwaltung")->isVisible());
+    action("Fotoverwaltung")->trigger();
+    EXPECT_EQ(started, QStringList({"/usr/bin/shotwell"}));
+
+    openPicture(makeSource("a.jpg"));
+    auto* memo = child<QPlainTextEdit>("EXIFMemo");
+    EXPECT_FALSE(memo->isVisible());
+    action("ExifAnzeigen")->trigger();
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_TRUE(action("ExifAnzeigen")->isChecked());
+    EXPECT_TRUE(memo->toPlainText().startsWith("EXIF sind Daten"));
+    action("ExifAnzeigen")->trigger();
+    EXPECT_FALSE(memo->isVisible());
+}
+
+} // namespace
