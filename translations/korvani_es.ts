@@ -839,123 +839,123 @@
     <name>editor::TCropForm</name>
     <message>
         <source>Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Marque la zona de la imagen que desea conservar! Arrastre un marco sobre la imagen con el botón del ratón pulsado y haga clic después en el botón &quot;Recortar&quot;.</translation>
     </message>
     <message>
         <source>Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen</translation>
     </message>
     <message>
         <source>Format 9 x 13 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 9 x 13 cm</translation>
     </message>
     <message>
         <source>Format 10 x 15 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 10 x 15 cm</translation>
     </message>
     <message>
         <source>Format 13 x 18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 13 x 18 cm</translation>
     </message>
     <message>
         <source>Format 20 x 30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 20 x 30 cm</translation>
     </message>
     <message>
         <source>Format 2 x 3 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 2 x 3 pulgadas</translation>
     </message>
     <message>
         <source>Format 4 x 6 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 4 x 6 pulgadas</translation>
     </message>
     <message>
         <source>Format 5 x 7 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 5 x 7 pulgadas</translation>
     </message>
     <message>
         <source>Quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>16/9</source>
-        <translation type="unfinished"></translation>
+        <translation>16/9</translation>
     </message>
     <message>
         <source>Frei Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte libre</translation>
     </message>
     <message>
         <source>Anderes Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro formato</translation>
     </message>
     <message>
         <source>Perspektivisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>Optionen </source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones </translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas guía</translation>
     </message>
     <message>
         <source>Gitter Größe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de los tiradores:</translation>
     </message>
     <message>
         <source>Rotieren erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir rotación</translation>
     </message>
     <message>
         <source>Zuschneiden rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer recorte</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished">Guardar imagen</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished">Ajustar</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduzca un número válido para la relación de aspecto!</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
 </context>
 <context>

@@ -839,123 +839,123 @@
     <name>editor::TCropForm</name>
     <message>
         <source>Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer</translation>
     </message>
     <message>
         <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez la partie de l&apos;image que vous voulez garder ! Tracez un cadre sur l&apos;image en maintenant le bouton de la souris enfoncé, puis cliquez sur le bouton &quot;Recadrer&quot;.</translation>
     </message>
     <message>
         <source>Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;image</translation>
     </message>
     <message>
         <source>Format 9 x 13 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 9 x 13 cm</translation>
     </message>
     <message>
         <source>Format 10 x 15 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 10 x 15 cm</translation>
     </message>
     <message>
         <source>Format 13 x 18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 13 x 18 cm</translation>
     </message>
     <message>
         <source>Format 20 x 30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 20 x 30 cm</translation>
     </message>
     <message>
         <source>Format 2 x 3 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 2 x 3 pouces</translation>
     </message>
     <message>
         <source>Format 4 x 6 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 4 x 6 pouces</translation>
     </message>
     <message>
         <source>Format 5 x 7 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 5 x 7 pouces</translation>
     </message>
     <message>
         <source>Quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>16/9</source>
-        <translation type="unfinished"></translation>
+        <translation>16/9</translation>
     </message>
     <message>
         <source>Frei Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage libre</translation>
     </message>
     <message>
         <source>Anderes Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre format</translation>
     </message>
     <message>
         <source>Perspektivisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions</translation>
     </message>
     <message>
         <source>Optionen </source>
-        <translation type="unfinished"></translation>
+        <translation>Options </translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes guides</translation>
     </message>
     <message>
         <source>Gitter Größe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des poignées :</translation>
     </message>
     <message>
         <source>Rotieren erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la rotation</translation>
     </message>
     <message>
         <source>Zuschneiden rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le recadrage</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished">Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished">Ajuster</translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre valide pour les proportions !</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom : </translation>
     </message>
 </context>
 <context>

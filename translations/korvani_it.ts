@@ -839,123 +839,123 @@
     <name>editor::TCropForm</name>
     <message>
         <source>Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>Markieren Sie den Bereich des Bildes, welchen Sie behalten wollen! Ziehen Sie dazu mit gedrückter Maustaste einen Rahmen über das Bild und klicken Sie danach auf die Schaltfläche &quot;Zuschneiden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegnate la parte dell&apos;immagine che volete conservare! Trascinate una cornice sull&apos;immagine tenendo premuto il pulsante del mouse e poi fate clic sul pulsante &quot;Ritaglia&quot;.</translation>
     </message>
     <message>
         <source>Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine</translation>
     </message>
     <message>
         <source>Format 9 x 13 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 9 x 13 cm</translation>
     </message>
     <message>
         <source>Format 10 x 15 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 10 x 15 cm</translation>
     </message>
     <message>
         <source>Format 13 x 18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 13 x 18 cm</translation>
     </message>
     <message>
         <source>Format 20 x 30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 20 x 30 cm</translation>
     </message>
     <message>
         <source>Format 2 x 3 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 2 x 3 pollici</translation>
     </message>
     <message>
         <source>Format 4 x 6 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 4 x 6 pollici</translation>
     </message>
     <message>
         <source>Format 5 x 7 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato 5 x 7 pollici</translation>
     </message>
     <message>
         <source>Quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrato</translation>
     </message>
     <message>
         <source>16/9</source>
-        <translation type="unfinished"></translation>
+        <translation>16/9</translation>
     </message>
     <message>
         <source>Frei Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio libero</translation>
     </message>
     <message>
         <source>Anderes Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro formato</translation>
     </message>
     <message>
         <source>Perspektivisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prospettiva</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Optionen </source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni </translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee guida</translation>
     </message>
     <message>
         <source>Gitter Größe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione maniglie:</translation>
     </message>
     <message>
         <source>Rotieren erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti rotazione</translation>
     </message>
     <message>
         <source>Zuschneiden rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla ritaglio</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished">Salva immagine</translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished">Adatta</translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserite un numero valido per le proporzioni!</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
 </context>
 <context>
