@@ -16,6 +16,8 @@ PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     QPalette pal = viewport()->palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    // A scroll area's viewport fills with the Base role.
+    pal.setColor(QPalette::Base, QColor::fromRgb(kBackground));
     viewport()->setPalette(pal);
     viewport()->setCursor(Qt::CrossCursor);
 }
