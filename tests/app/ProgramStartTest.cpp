@@ -52,6 +52,12 @@ TEST(ProgramStart, StartsOpensTheEditorAndEndsWhenItCloses)
     for (const Case& c : {Case{program, "TESSBROOK", "QVN-SOFTWARE"}, Case{partner, "QVN-SOFTWARE", "TESSBROOK"}}) {
         SCOPED_TRACE(c.company);
         const QString home = dir.filePath(QLatin1String(c.company) + QStringLiteral("-home"));
+        // The interface was chosen at an earlier start, so no program-mode window asks.
+        const QString dataFolder = home + QLatin1Char('/') + QLatin1String(c.company) + QStringLiteral("/KorvaniXL_2");
+        ASSERT_TRUE(QDir().mkpath(dataFolder));
+        QFile marker(dataFolder + QStringLiteral("/NoRibbonSelect.ini"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.close();
         const ProgramRun run = runProgram(c.program, home);
         ASSERT_TRUE(run.finished) << "the program did not end after its editor closed";
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
