@@ -3,6 +3,7 @@
 #include "widgets/CommandIcons.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace widgets {
 namespace {
@@ -75,6 +78,34 @@ QString styleSheetFor(const SchemeColours& c)
              QLatin1String(c.border), QLatin1String(c.groupText), QLatin1String(c.hover),
              QLatin1String(c.pressed), QLatin1String(c.appButton));
 }
+
+// Large buttons show their caption on two lines, split at the blank nearest the middle, as a
+// ribbon does; Qt would otherwise elide a long caption to "Neu…ild".
+QString twoLineCaption(const QString& text)
+{
+    if (text.size() <= 10)
+        return text;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    if (best < 0)
+        return text;
+    return text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+class LargeRibbonButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolButton::actionEvent(event);
+        if (defaultAction())
+            setText(twoLineCaption(defaultAction()->iconText()));
+    }
+};
 
 } // namespace
 
@@ -229,13 +260,14 @@ QToolButton* Ribbon::addButton(const QString& groupId, QAction* action, bool lar
     Group* g = findGroup(groupId);
     if (!g)
         return nullptr;
-    auto* button = new QToolButton(g->frame);
+    auto* button = large ? new LargeRibbonButton(g->frame) : new QToolButton(g->frame);
     button->setObjectName(action->objectName() + QStringLiteral("RibbonButton"));
     button->setProperty("ribbonButton", true);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     if (large) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setText(twoLineCaption(action->iconText()));
         button->setIconSize(QSize(32, 32));
         button->setMinimumWidth(58);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -264,6 +296,9 @@ void Ribbon::setTabVisible(const QString& id, bool visible)
     if (index < 0)
         return;
     tabs_->setTabVisible(index, visible);
+    // The bar's size hint changes with the number of tabs; let the layout hear of it.
+    tabs_->updateGeometry();
+    tabs_->adjustSize();
     if (!visible && tabs_->currentIndex() == index) {
         for (int i = 0; i < tabs_->count(); ++i)
             if (tabs_->isTabVisible(i)) {
