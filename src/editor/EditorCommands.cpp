@@ -152,7 +152,8 @@ const EditorMenu kMenus[] = {
     {"ZusatzfunktionenMenu", QT_TRANSLATE_NOOP("EditorCommands", "Zusatzfunktionen"), true, true, kZusatz},
     {"DruckenMenu", QT_TRANSLATE_NOOP("EditorCommands", "Duzarirevov"), true, true, kDrucken},
     {"ToolsMenu", QT_TRANSLATE_NOOP("EditorCommands", "Tools"), true, true, kTools},
-    {"EinstellungenMenu", QT_TRANSLATE_NOOP("EditorCommands", "Einstellungen"), true, true, kEinstellungen},
+    // Settings are reachable before any picture is open (language, colours, scaling).
+    {"EinstellungenMenu", QT_TRANSLATE_NOOP("EditorCommands", "Einstellungen"), true, false, kEinstellungen},
     {"HilfeMenu", QT_TRANSLATE_NOOP("EditorCommands", "Hilfe"), true, false, kHilfe},
     {"EffectsMenu", QT_TRANSLATE_NOOP("EditorCommands", "Manuelle Effekte"), false, true, kEffects},
     {"SpracheMenu", QT_TRANSLATE_NOOP("EditorCommands", "Sprache umstellen"), false, false, kSprache},
@@ -169,7 +170,7 @@ const RibbonTabDef kTabs[] = {
     {"Zusatzfunktionen", QT_TRANSLATE_NOOP("EditorCommands", "Zusatzfunktionen"), true},
     {"Drucken", QT_TRANSLATE_NOOP("EditorCommands", "Drucken"), true},
     {"Tools", QT_TRANSLATE_NOOP("EditorCommands", "Tools"), true},
-    {"Einstellungen", QT_TRANSLATE_NOOP("EditorCommands", "Einstellungen"), true},
+    {"Einstellungen", QT_TRANSLATE_NOOP("EditorCommands", "Einstellungen"), false},
     {"Hilfe", QT_TRANSLATE_NOOP("EditorCommands", "Hilfe"), false},
 };
 

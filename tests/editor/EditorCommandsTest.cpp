@@ -174,17 +174,19 @@ TEST(EditorCommands, EnabledStatesFollowPictureUndoSeriesAndToolAvailability)
         EXPECT_EQ(commandEnabled(*command, series), c.series) << c.id;
         EXPECT_EQ(commandEnabled(*command, busy), c.busy) << c.id;
     }
-    // Without a picture only Datei and Hilfe are open, in the menu and on the ribbon.
+    // Without a picture only Datei, Einstellungen and Hilfe are open, in the menu and on the ribbon.
     for (const EditorMenu& m : editorMenus()) {
         if (!m.topLevel)
             continue;
         const bool always = QLatin1String(m.id) == QLatin1String("DateiMenu")
+                            || QLatin1String(m.id) == QLatin1String("EinstellungenMenu")
                             || QLatin1String(m.id) == QLatin1String("HilfeMenu");
         EXPECT_EQ(menuEnabled(m, none), always) << m.id;
         EXPECT_TRUE(menuEnabled(m, picture)) << m.id;
     }
     for (const RibbonTabDef& t : ribbonTabs()) {
         const bool always = QLatin1String(t.id) == QLatin1String("Datei")
+                            || QLatin1String(t.id) == QLatin1String("Einstellungen")
                             || QLatin1String(t.id) == QLatin1String("Hilfe");
         EXPECT_EQ(ribbonTabVisible(t, none), always) << t.id;
         EXPECT_TRUE(ribbonTabVisible(t, picture)) << t.id;

@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<editor::TBildModulForm> window_;
 };
 
-TEST_F(EditorInterfaceTest, RibbonByDefaultWithOnlyDateiAndHilfeUntilAPictureIsOpen)
+TEST_F(EditorInterfaceTest, RibbonByDefaultWithOnlyDateiEinstellungenAndHilfeUntilAPictureIsOpen)
 {
     auto* ribbon = child<widgets::Ribbon>("dxRibbon1");
     EXPECT_TRUE(window().ribbonMode());
@@ -109,7 +109,8 @@ TEST_F(EditorInterfaceTest, RibbonByDefaultWithOnlyDateiAndHilfeUntilAPictureIsO
     EXPECT_FALSE(child<QToolBar>("BefehlToolBar")->isVisible());
     EXPECT_EQ(ribbon->currentTab(), QStringLiteral("Datei"));
     for (const QString& tab : ribbon->tabIds())
-        EXPECT_EQ(ribbon->isTabVisible(tab), tab == "Datei" || tab == "Hilfe") << tab.toStdString();
+        EXPECT_EQ(ribbon->isTabVisible(tab), tab == "Datei" || tab == "Einstellungen" || tab == "Hilfe")
+            << tab.toStdString();
 
     openPicture(makeSource("a.jpg"));
     for (const QString& tab : ribbon->tabIds())
