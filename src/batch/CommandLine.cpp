@@ -90,6 +90,16 @@ ParsedOperation parseOperation(const PictureOperation& op, const QStringList& to
             parsed.options.noResize = true;
         } else if (t == QLatin1String("--angle") && op.name == QLatin1String("crop")) {
             parsed.options.angle = parseDegrees(value());
+        } else if (t == QLatin1String("--extra") && op.name == QLatin1String("manual")) {
+            parsed.options.extra = parseInt(value(), "--extra");
+            if (parsed.options.extra < 1 || parsed.options.extra > 300)
+                throw UsageError("--extra must lie between 1 and 300");
+        } else if (t == QLatin1String("--seed") && op.name == QLatin1String("manual")) {
+            const QString text = value();
+            bool ok = false;
+            parsed.options.seed = text.toULongLong(&ok);
+            if (!ok)
+                throw UsageError("--seed needs a whole number from 0, not '" + text.toStdString() + "'");
         } else if (t == QLatin1String("--fill") && op.name == QLatin1String("rotate")) {
             parsed.options.fill = parseFill(value());
         } else {

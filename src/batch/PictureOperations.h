@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct OperationOptions {
     bool noResize = false;  // rotate --no-resize
     QRgb fill = qRgb(255, 255, 255);
     double angle = 0.0;     // crop --angle: the frame turned clockwise, in degrees
+    int extra = 1;          // manual --extra: the hidden extra value, 1..300
+    std::uint64_t seed = 0x4b6f7276616e6931ull; // manual --seed: start of the noise generator
 };
 
 struct PictureOperation {

@@ -36,6 +36,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+namespace manual {
+class ManualEffectsTool;
+}
+
 namespace widgets {
 class PictureView;
 class Ribbon;
@@ -94,6 +98,14 @@ public:
     void BitBtnNew8Click(); // size
     void BitBtnNew7Click(); // crop, also "Papierabzüge vorbereiten"
     void UndoBitBtnNewClick();
+    // Manual effects window (fBildModulManualEffects.cpp): automatic improvement, brightness/
+    // contrast/colour, manual effects (also the effects sub-menu, preselected effect first).
+    void BitBtnNew10Click();
+    void BitBtnNew11Click();
+    void BitBtnNew17Click();
+    // The effect host and its window (made with the first use).
+    manual::ManualEffectsTool& effectsTool();
+    int preselectedEffect() const { return pendingEffectTag_; }
     void FileListBoxClick(int row);
     void ShowHistory(HistoryKind kind);
     void ExifAnzeigenClick();
@@ -255,6 +267,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<void()>> handlers_;
     int pendingEffectTag_ = -1; // the manual-effects entry chosen last (its list index)
+    manual::ManualEffectsTool* ZudDrawImage = nullptr;
     bool ribbonMode_ = true;
     bool inchMode_ = false;
     QString photoManager_;

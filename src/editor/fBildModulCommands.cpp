@@ -95,6 +95,9 @@ void TBildModulForm::buildHandlers()
     h["BitBtnNew6"] = [this] { BitBtnNew6Click(); };
     h["BitBtnNew7"] = [this] { BitBtnNew7Click(); };
     h["BitBtnNew8"] = [this] { BitBtnNew8Click(); };
+    h["BitBtnNew10"] = [this] { BitBtnNew10Click(); };
+    h["BitBtnNew11"] = [this] { BitBtnNew11Click(); };
+    h["BitBtnNew17"] = [this] { BitBtnNew17Click(); };
     for (const char* print : {"DuzarirevovStarten", "BilderDrucken", "FotoalbumDrucken",
                               "KalenderDrucken", "PosterDrucken"}) {
         const QString id = QLatin1String(print);
