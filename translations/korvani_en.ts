@@ -1126,4 +1126,161 @@
         <translation>Your picture exceeds the largest picture size allowed. Please choose smaller values!</translation>
     </message>
 </context>
+<context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Light split</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarise</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Poster effect</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Black and white noise</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRed</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XGreen</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlue</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Split tiles</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Overlapping tiles</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Brightness - Contrast - Colour</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Manual effects</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Move the slider to show the effect!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Effect strength less/more</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Effect value</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Automatic picture improvement</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>The automatic picture improvement has been carried out! Please press OK if you are happy with the result!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/support</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Brightness: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Colour: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contrast: </translation>
+    </message>
+</context>
 </TS>

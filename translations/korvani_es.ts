@@ -1126,4 +1126,161 @@
         <translation>Su imagen supera el tamaño máximo permitido. ¡Elija valores más pequeños!</translation>
     </message>
 </context>
+<context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>División de luz</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relieve</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizar</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Efecto póster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Ruido en blanco y negro</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Remolino</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Ojo de pez</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRojo</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XAzul</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Mosaicos divididos</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Mosaicos superpuestos</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Brillo - Contraste - Color</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Efectos manuales</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>¡Mueva el regulador para ver el efecto!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensidad del efecto menos/más</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valor del efecto</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Mejora automática de la imagen</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>¡Se ha realizado la mejora automática de la imagen! ¡Pulse Aceptar si está conforme con el resultado!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contacto/preguntas/soporte</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Brillo: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Color: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contraste: </translation>
+    </message>
+</context>
 </TS>

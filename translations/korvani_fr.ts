@@ -1126,4 +1126,161 @@
         <translation>Votre image dépasse la taille maximale autorisée. Veuillez choisir des valeurs plus petites !</translation>
     </message>
 </context>
+<context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Partage de lumière</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solariser</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effet poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Bruit en couleur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Bruit en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRouge</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVert</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBleu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Carreaux séparés</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Carreaux superposés</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Luminosité - Contraste - Couleur</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effets manuels</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Déplacez le curseur pour afficher l'effet !</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensité de l'effet moins/plus</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valeur de l'effet</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Amélioration automatique de l'image</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>L'amélioration automatique de l'image a été effectuée ! Appuyez sur OK si le résultat vous convient !</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/assistance</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Luminosité : </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Couleur : </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contraste : </translation>
+    </message>
+</context>
 </TS>

@@ -1126,4 +1126,161 @@
         <translation>L&apos;immagine supera la dimensione massima consentita. Scegli valori più piccoli!</translation>
     </message>
 </context>
+<context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Divisione luce</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Rilievo</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizza</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effetto poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Rumore a colori</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Rumore in bianco e nero</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Vortice</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fish-eye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRosso</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Piastrelle divise</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Piastrelle sovrapposte</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Luminosità - Contrasto - Colore</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effetti manuali</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Sposti il cursore per vedere l'effetto!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensità dell'effetto meno/più</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valore dell'effetto</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Miglioramento automatico dell'immagine</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>Il miglioramento automatico dell'immagine è stato eseguito! Premere OK se si è soddisfatti del risultato!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contatto/domande/supporto</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Luminosità: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Colore: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contrasto: </translation>
+    </message>
+</context>
 </TS>
