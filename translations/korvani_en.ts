@@ -1283,4 +1283,79 @@
         <translation>Contrast: </translation>
     </message>
 </context>
+<context>
+    <name>effects::TLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>Schärfe / Weichzeichnen</source>
+        <translation>Sharpen / soften</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>Schärfer</source>
+        <translation>Sharper</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/support</translation>
+    </message>
+    <message>
+        <source>Rot: </source>
+        <comment>IDS_0</comment>
+        <translation>Red: </translation>
+    </message>
+    <message>
+        <source>Blau: </source>
+        <comment>IDS_1</comment>
+        <translation>Blue: </translation>
+    </message>
+    <message>
+        <source>Grün: </source>
+        <comment>IDS_2</comment>
+        <translation>Green: </translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <comment>IDS_3</comment>
+        <translation>Value: </translation>
+    </message>
+</context>
 </TS>

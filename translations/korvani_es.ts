@@ -1283,4 +1283,79 @@
         <translation>Contraste: </translation>
     </message>
 </context>
+<context>
+    <name>effects::TLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Corrección de color</translation>
+    </message>
+    <message>
+        <source>Schärfe / Weichzeichnen</source>
+        <translation>Enfocar / suavizar</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Schärfer</source>
+        <translation>Más nítido</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contacto/preguntas/soporte</translation>
+    </message>
+    <message>
+        <source>Rot: </source>
+        <comment>IDS_0</comment>
+        <translation>Rojo: </translation>
+    </message>
+    <message>
+        <source>Blau: </source>
+        <comment>IDS_1</comment>
+        <translation>Azul: </translation>
+    </message>
+    <message>
+        <source>Grün: </source>
+        <comment>IDS_2</comment>
+        <translation>Verde: </translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <comment>IDS_3</comment>
+        <translation>Valor: </translation>
+    </message>
+</context>
 </TS>

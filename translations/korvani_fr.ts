@@ -1283,4 +1283,79 @@
         <translation>Contraste : </translation>
     </message>
 </context>
+<context>
+    <name>effects::TLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Schärfe / Weichzeichnen</source>
+        <translation>Netteté / adoucir</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>Schärfer</source>
+        <translation>Plus net</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/support</translation>
+    </message>
+    <message>
+        <source>Rot: </source>
+        <comment>IDS_0</comment>
+        <translation>Rouge : </translation>
+    </message>
+    <message>
+        <source>Blau: </source>
+        <comment>IDS_1</comment>
+        <translation>Bleu : </translation>
+    </message>
+    <message>
+        <source>Grün: </source>
+        <comment>IDS_2</comment>
+        <translation>Vert : </translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <comment>IDS_3</comment>
+        <translation>Valeur : </translation>
+    </message>
+</context>
 </TS>

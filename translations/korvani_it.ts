@@ -1283,4 +1283,79 @@
         <translation>Contrasto: </translation>
     </message>
 </context>
+<context>
+    <name>effects::TLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correzione del colore</translation>
+    </message>
+    <message>
+        <source>Schärfe / Weichzeichnen</source>
+        <translation>Nitidezza / sfocatura</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Sfoca</translation>
+    </message>
+    <message>
+        <source>Schärfer</source>
+        <translation>Più nitido</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contatto/domande/assistenza</translation>
+    </message>
+    <message>
+        <source>Rot: </source>
+        <comment>IDS_0</comment>
+        <translation>Rosso: </translation>
+    </message>
+    <message>
+        <source>Blau: </source>
+        <comment>IDS_1</comment>
+        <translation>Blu: </translation>
+    </message>
+    <message>
+        <source>Grün: </source>
+        <comment>IDS_2</comment>
+        <translation>Verde: </translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <comment>IDS_3</comment>
+        <translation>Valore: </translation>
+    </message>
+</context>
 </TS>

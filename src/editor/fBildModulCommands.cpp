@@ -13,6 +13,7 @@
 #include "app/ProgramPlaces.h"
 #include "editor/RecentPictureList.h"
 #include "editor/ui/CropTool.h"
+#include "editor/ui/LeadEffectsTool.h"
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/CommandIcons.h"
@@ -98,6 +99,16 @@ void TBildModulForm::buildHandlers()
     h["BitBtnNew10"] = [this] { BitBtnNew10Click(); };
     h["BitBtnNew11"] = [this] { BitBtnNew11Click(); };
     h["BitBtnNew17"] = [this] { BitBtnNew17Click(); };
+    // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the adjustment dialog in colour or
+    // sharpness mode.
+    const auto leadEffects = [this](std::uint8_t mode) {
+        if (!session_ || session_->workingPicture().isNull())
+            return;
+        if (runLeadEffectsTool(this, *session_, mode, toolLook(), [this] { HilfedateiClick(); }))
+            refreshPictureState();
+    };
+    h["BitBtnNew12"] = [leadEffects] { leadEffects(0); };
+    h["BitBtnNew13"] = [leadEffects] { leadEffects(1); };
     for (const char* print : {"DuzarirevovStarten", "BilderDrucken", "FotoalbumDrucken",
                               "KalenderDrucken", "PosterDrucken"}) {
         const QString id = QLatin1String(print);

@@ -1,0 +1,96 @@
+#pragma once
+// "Effekte": the adjustment dialog behind "Farbkorrektur RGB" (mode 0) and "Schärfer /
+// Weichzeichner" (mode 1), with "Schwarz-Weiß" and "Sepia".
+//
+// The window gathers slider moves and clicks; the pictures and stored values live in a
+// LeadEffects object that outlives the window (the batch runs and presets read it afterwards).
+// The caller loads the working picture and sets FMode on that object, then runs the window
+// modally. "OK" (Enter) accepts: the caller then asks the object for ApplyToWorkingPicture.
+// "Abbrechen" (Escape) rejects and sets FAborted.
+//
+// A slider moved with the left mouse button held only marks the preview as due; the preview is
+// computed when the button is released. A move that arrives with the button up recomputes the
+// preview only when one is due (LeadEffects::UpdatePreview).
+
+#include "effects/LeadEffects.h"
+#include "widgets/ToolLook.h"
+
+#include <QDialog>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace widgets {
+class GradientPanel;
+class PictureView;
+} // namespace widgets
+
+namespace effects {
+
+class TLeadEffectsForm : public QDialog {
+    Q_OBJECT
+public:
+    TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& look, QWidget* parent = nullptr);
+
+    LeadEffects& state() { return state_; }
+    // What "Kontakt/Fragen/Support" runs (the editor's support command).
+    void setSupportAction(std::function<void()> action) { support_ = std::move(action); }
+
+    void reject() override; // "Abbrechen", Escape, closing: FAborted
+
+    // The controls, named as the form names them.
+    QGroupBox* RGBPanel;
+    QSlider* RedTrackBar;
+    QSlider* GreenTrackBar;
+    QSlider* BlueTrackBar;
+    QLabel* RedLabel;
+    QLabel* GreenLabel;
+    QLabel* BlueLabel;
+    QPushButton* Button;      // "Schwarz-Weiß"
+    QPushButton* SepiaButton;
+    QGroupBox* SharpenPanel;
+    QSlider* SharpenTrackBar;
+    QLabel* SharpenLabel;
+    QPushButton* Button1;     // "Zurücksetzen"
+    widgets::PictureView* LEADImage2; // original
+    widgets::PictureView* LEADImage1; // preview
+    QPushButton* SaveBitBtn;
+    QPushButton* AbortBitBtn;
+    QPushButton* CDROMBitBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    void FormActivate();
+    void trackBarChanged(QSlider* slider, int position);
+    void trackBarReleased();
+    // Runs one of the state's operations under the wait cursor; an imaging error becomes a
+    // message and leaves the preview as it was.
+    void runPictureWork(const std::function<void()>& work);
+    void UpdatePreview();
+    void ButtonClick();
+    void SepiaButtonClick();
+    void Button1Click();
+    void showPictures();
+    void showLabels();
+    void syncSliders();
+
+    LeadEffects& state_;
+    widgets::ToolLook look_;
+    std::function<void()> support_;
+    bool leftButtonHeld_ = false;
+
+    widgets::GradientPanel* gradient_;
+    QLabel* OriginalCaption;
+    QLabel* PreviewCaption;
+    QLabel* SoftEndLabel;
+    QLabel* SharpEndLabel;
+};
+
+} // namespace effects

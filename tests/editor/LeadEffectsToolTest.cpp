@@ -1,0 +1,147 @@
+// "Farbkorrektur RGB" and "Schärfer / Weichzeichner" from the editor: the adjustment dialog
+// on a copy of the working picture, one undo step after "OK", none after "Abbrechen".
+
+#include "HandOverFixture.h"
+#include "WindowTestFixture.h"
+
+#include "app/MarkerFiles.h"
+#include "editor/fBildModul.h"
+#include "editor/ui/LeadEffectsTool.h"
+#include "effects/LeadEffects.h"
+#include "effects/fBildModulLeadEffects.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+using effects::TLeadEffectsForm;
+using editortest::fileBytes;
+
+class LeadEffectsToolTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        user_ = dir_.filePath("user") + '/';
+        QDir().mkpath(user_);
+        QDir().mkpath(dir_.filePath("program"));
+        app::createMarker(user_ + "NoRibbonSelect.ini");
+        source_ = dir_.filePath("source/a.bmp");
+        editortest::writePicture(source_, editortest::patternPicture(48, 32));
+    }
+    void TearDown() override
+    {
+        if (window_) {
+            if (window_->session())
+                window_->session()->setModified(false);
+            window_->close();
+        }
+        window_.reset();
+    }
+    editor::TBildModulForm& window()
+    {
+        if (!window_) {
+            editor::EditorStartValues v;
+            v.windowTitle = QStringLiteral("Korvani 2018");
+            v.userDataFolder = user_;
+            v.programFolder = dir_.filePath("program") + '/';
+            v.helpFolder = QStringLiteral("help_GR/");
+            v.helpPage = QStringLiteral("help.html");
+            window_ = std::make_unique<editor::TBildModulForm>(v);
+            window_->setShellOpener([](const QString&) { return true; });
+            window_->show();
+            QCoreApplication::processEvents();
+        }
+        return *window_;
+    }
+    QAction* action(const char* id) { return window().commandAction(QLatin1String(id)); }
+    editor::EditorSession& session() { return *window().session(); }
+    void openPicture()
+    {
+        dialogs().queueOpenFile(source_);
+        action("BildOeffnen")->trigger();
+        ASSERT_FALSE(session().workingPicture().isNull());
+    }
+    // Queues the user's part for the next opening of the dialog.
+    void user(std::function<void(TLeadEffectsForm&)> act)
+    {
+        dialogs().queueModal([act](QDialog* d) {
+            auto* form = qobject_cast<TLeadEffectsForm*>(d);
+            ASSERT_NE(form, nullptr);
+            act(*form);
+        });
+    }
+
+    QTemporaryDir dir_;
+    QString user_;
+    QString source_;
+    std::unique_ptr<editor::TBildModulForm> window_;
+};
+
+TEST_F(LeadEffectsToolTest, CommandsNeedAPictureAndOpenTheDialogInTheirMode)
+{
+    EXPECT_FALSE(action("BitBtnNew12")->isEnabled());
+    EXPECT_FALSE(action("BitBtnNew13")->isEnabled());
+    openPicture();
+    EXPECT_TRUE(action("BitBtnNew12")->isEnabled());
+    EXPECT_TRUE(action("BitBtnNew13")->isEnabled());
+
+    for (const char* id : {"BitBtnNew12", "BitBtnNew13"}) {
+        const bool colour = QLatin1String(id) == QLatin1String("BitBtnNew12");
+        user([colour](TLeadEffectsForm& form) {
+            EXPECT_EQ(form.RGBPanel->isVisible(), colour);
+            EXPECT_EQ(form.SharpenPanel->isVisible(), !colour);
+            form.AbortBitBtn->click();
+        });
+        action(id)->trigger();
+        EXPECT_TRUE(effects::sharedLeadEffects().FAborted) << id;
+    }
+}
+
+TEST_F(LeadEffectsToolTest, OkHandsThePreviewBackWithOneUndoStepAbbrechenChangesNothing)
+{
+    openPicture();
+    const imaging::Picture before = session().workingPicture();
+    const QByteArray fileBefore = fileBytes(session().workingFile());
+
+    // Untouched sliders: the picture comes back unchanged, still one undo step.
+    user([](TLeadEffectsForm& form) { QTest::keyClick(form.RedTrackBar, Qt::Key_Return); });
+    action("BitBtnNew12")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 1);
+    EXPECT_EQ(session().workingPicture(), before);
+    EXPECT_TRUE(session().modified());
+
+    // Cancelled after a sepia preview: nothing changes.
+    const QByteArray fileAfterOk = fileBytes(session().workingFile());
+    user([](TLeadEffectsForm& form) {
+        form.SepiaButton->click();
+        QTest::keyClick(form.SepiaButton, Qt::Key_Escape);
+    });
+    action("BitBtnNew12")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 1);
+    EXPECT_EQ(session().workingPicture(), before);
+    EXPECT_EQ(fileBytes(session().workingFile()), fileAfterOk);
+
+    // Sharpness mode: a softened picture goes in and can be undone.
+    user([](TLeadEffectsForm& form) {
+        QSlider* sharpen = form.SharpenTrackBar;
+        QTest::mousePress(sharpen, Qt::LeftButton, {}, QPoint(4, sharpen->height() / 2));
+        QTest::mouseRelease(sharpen, Qt::LeftButton, {}, QPoint(4, sharpen->height() / 2));
+        form.SaveBitBtn->click();
+    });
+    action("BitBtnNew13")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 2);
+    imaging::Picture soft = before;
+    effects::applySharpness(soft, effects::sharedLeadEffects().FSharpenValue);
+    ASSERT_LT(effects::sharedLeadEffects().FSharpenValue, 0);
+    EXPECT_EQ(session().workingPicture(), soft);
+    EXPECT_NE(fileBytes(session().workingFile()), fileBefore);
+    action("Undo")->trigger();
+    EXPECT_EQ(session().workingPicture(), before);
+}
+
+} // namespace
