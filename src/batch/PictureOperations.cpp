@@ -1,6 +1,7 @@
 #include "batch/PictureOperations.h"
 
 #include "editor/DropShadow.h"
+#include "effects/LeadEffects.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
@@ -118,6 +119,20 @@ std::vector<PictureOperation> makeOperations()
         {"blur", {"RADIUS"}, "Gaussian blur, radius 0..200",
          [](Picture& p, const OperationOptions& o) {
              imaging::gaussianBlur(p, integerArgument(o, 0, 0, 200));
+         }},
+        {"colour", {"R", "G", "B"},
+         "the adjustment dialog's colour correction: red, green and blue multiplied by R, G, B "
+         "percent (10..100)",
+         [](Picture& p, const OperationOptions& o) {
+             effects::applyColourFactors(p, {integerArgument(o, 0, effects::kColourMinimum, effects::kColourMaximum),
+                                             integerArgument(o, 1, effects::kColourMinimum, effects::kColourMaximum),
+                                             integerArgument(o, 2, effects::kColourMinimum, effects::kColourMaximum)});
+         }},
+        {"sharpness", {"P"},
+         "the adjustment dialog's sharpness slider P (-1000..1000): below 0 a Gaussian blur of "
+         "radius round(-P / 5), from 0 sharpening with amount P",
+         [](Picture& p, const OperationOptions& o) {
+             effects::applySharpness(p, integerArgument(o, 0, effects::kSharpenMinimum, effects::kSharpenMaximum));
          }},
         {"shadow", {"RRGGBB"},
          "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas "
