@@ -119,11 +119,11 @@ editor::HandOverResult TjanDrawImage::HandBack(bool enlarged)
 {
     if (!handOver_)
         return editor::HandOverResult::failed(QStringLiteral("There is no picture to take back."), false);
-    if (handBackGuard_ && !handBackGuard_())
-        return editor::HandOverResult::failed(
-            QStringLiteral("The picture has changed in the meantime; the result was not taken over."), false);
-    const editor::HandOverResult result =
-        enlarged ? handOver_->TakeBackEnlarged() : handOver_->TakeBackFromDrawingSurface();
+    const editor::HandOverResult result = handBackGuard_ && !handBackGuard_()
+        ? editor::HandOverResult::failed(
+              QStringLiteral("The picture has changed in the meantime; the result was not taken over."), false)
+        : enlarged ? handOver_->TakeBackEnlarged()
+                   : handOver_->TakeBackFromDrawingSurface();
     if (tookBack_)
         tookBack_(result);
     return result;

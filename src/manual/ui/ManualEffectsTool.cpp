@@ -73,7 +73,9 @@ editor::HandOverResult ManualEffectsTool::showAutoImprove(editor::EditorSession&
         return loaded;
     }
     pendingFinished_ = std::move(finished);
+    pendingResult_ = {};
     h.setHandOver(pending_.get());
+    h.setTookBack([this](const editor::HandOverResult& result) { pendingResult_ = result; });
     // The window does not block the editor: OK must not land on another picture.
     const QString file = session.workingFile();
     const imaging::Picture picture = session.workingPicture();
@@ -90,8 +92,8 @@ void ManualEffectsTool::finishAutoImprove()
     TjanDrawImage& h = host();
     h.setHandOver(nullptr);
     h.setHandBackGuard({});
-    const editor::HandOverResult result =
-        pending_ && pending_->tookBack() ? pending_->lastTakeBack() : editor::HandOverResult{};
+    h.setTookBack({});
+    const editor::HandOverResult result = pendingResult_;
     if (pending_)
         pending_->removeAssignFiles();
     pending_.reset();

@@ -59,6 +59,7 @@ private:
     std::unique_ptr<TBildModulZudEffects> window_;
     std::unique_ptr<editor::DrawingSurfaceHandOver> pending_;
     std::function<void(const editor::HandOverResult&)> pendingFinished_;
+    editor::HandOverResult pendingResult_;
 };
 
 } // namespace manual
