@@ -473,6 +473,93 @@
     </message>
 </context>
 <context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Light split</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarise</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Poster effect</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Black and white noise</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRed</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XGreen</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlue</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Split tiles</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Overlapping tiles</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -689,6 +776,69 @@
     </message>
 </context>
 <context>
+    <name>editor::RedeyePanel</name>
+    <message>
+        <source>Pupillenfarbe (Schwarz)</source>
+        <translation>Pupil colour (black)</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Braun</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Blau-Grün</source>
+        <translation>Blue-green</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Remove red eyes</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes mit den roten Augen. Ziehen Sie hierzu mit gedrückter Maustaste über das Bild. Wählen Sie die Einstellungen zum &quot;Rote Augen&quot; entfernen. Drücken Sie anschließend auf den &quot;Rote Augen entfernen&quot; Knopf</source>
+        <translation>Mark the area of the picture with the red eyes by dragging over the picture with the mouse button held down. Choose the settings for removing the &quot;red eyes&quot;. Then press the &quot;Remove red eyes&quot; button</translation>
+    </message>
+    <message>
+        <source>Augenfarbe</source>
+        <translation>Eye colour</translation>
+    </message>
+    <message>
+        <source>Augenhelligkeit / Leuchtkraft:</source>
+        <translation>Eye brightness / luminosity:</translation>
+    </message>
+    <message>
+        <source>Augen - Auffindbarkeitsschwelle</source>
+        <translation>Eye detection threshold</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Undo editing</translation>
+    </message>
+    <message>
+        <source>Fertig - Zurück</source>
+        <translation>Done - Back</translation>
+    </message>
+    <message>
+        <source>mehr Hilfe...</source>
+        <translation>more help...</translation>
+    </message>
+    <message>
+        <source>Übungsvideo starten...</source>
+        <translation>start training video...</translation>
+    </message>
+</context>
+<context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Bild öffnen</source>
@@ -833,6 +983,14 @@
     <message>
         <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
         <translation>The photo manager could not be started:</translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst einem Bereich markieren! Ziehen Sie hierzu mit gedrückter Maustaste über das Bild!</source>
+        <translation>You must mark an area first! Drag over the picture with the mouse button held down!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
+        <translation>Please choose an eye colour first!</translation>
     </message>
 </context>
 <context>
@@ -1127,163 +1285,6 @@
     </message>
 </context>
 <context>
-    <name>ManualEffects</name>
-    <message>
-        <source>Licht-Teilen</source>
-        <translation>Light split</translation>
-    </message>
-    <message>
-        <source>Relief</source>
-        <translation>Relief</translation>
-    </message>
-    <message>
-        <source>Schräge</source>
-        <translation>Slant</translation>
-    </message>
-    <message>
-        <source>Plasma</source>
-        <translation>Plasma</translation>
-    </message>
-    <message>
-        <source>Solarisieren</source>
-        <translation>Solarise</translation>
-    </message>
-    <message>
-        <source>Poster-Effekt</source>
-        <translation>Poster effect</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>Rauschen in Farbe</source>
-        <translation>Colour noise</translation>
-    </message>
-    <message>
-        <source>Rauschen in Schwarz-Weiß</source>
-        <translation>Black and white noise</translation>
-    </message>
-    <message>
-        <source>Bewegung</source>
-        <translation>Motion</translation>
-    </message>
-    <message>
-        <source>Mosaik</source>
-        <translation>Mosaic</translation>
-    </message>
-    <message>
-        <source>Wirbel</source>
-        <translation>Swirl</translation>
-    </message>
-    <message>
-        <source>Fischauge</source>
-        <translation>Fisheye</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>XRot</source>
-        <translation>XRed</translation>
-    </message>
-    <message>
-        <source>XGrün</source>
-        <translation>XGreen</translation>
-    </message>
-    <message>
-        <source>XBlau</source>
-        <translation>XBlue</translation>
-    </message>
-    <message>
-        <source>Kacheln geteilt</source>
-        <translation>Split tiles</translation>
-    </message>
-    <message>
-        <source>Kacheln überlappend</source>
-        <translation>Overlapping tiles</translation>
-    </message>
-</context>
-<context>
-    <name>manual::TBildModulZudEffects</name>
-    <message>
-        <source>Helligkeit - Kontrast - Farbe</source>
-        <translation>Brightness - Contrast - Colour</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Manuelle Effekte</source>
-        <translation>Manual effects</translation>
-    </message>
-    <message>
-        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
-        <translation>Move the slider to show the effect!</translation>
-    </message>
-    <message>
-        <source>Effektstärke weniger/mehr</source>
-        <translation>Effect strength less/more</translation>
-    </message>
-    <message>
-        <source>Effektwert</source>
-        <translation>Effect value</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung</source>
-        <translation>Automatic picture improvement</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
-        <translation>The automatic picture improvement has been carried out! Please press OK if you are happy with the result!</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Kontakt/Fragen/Support</source>
-        <translation>Contact/questions/support</translation>
-    </message>
-    <message>
-        <source>Helligkeit: </source>
-        <comment>IDS_0</comment>
-        <translation>Brightness: </translation>
-    </message>
-    <message>
-        <source>Farbe: </source>
-        <comment>IDS_1</comment>
-        <translation>Colour: </translation>
-    </message>
-    <message>
-        <source>Kontrast: </source>
-        <comment>IDS_2</comment>
-        <translation>Contrast: </translation>
-    </message>
-</context>
-<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1356,6 +1357,76 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Value: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Brightness - Contrast - Colour</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Manual effects</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Move the slider to show the effect!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Effect strength less/more</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Effect value</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Automatic picture improvement</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>The automatic picture improvement has been carried out! Please press OK if you are happy with the result!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/support</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Brightness: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Colour: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contrast: </translation>
     </message>
 </context>
 </TS>

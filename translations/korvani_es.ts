@@ -473,6 +473,93 @@
     </message>
 </context>
 <context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>División de luz</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relieve</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizar</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Efecto póster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Ruido en blanco y negro</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Remolino</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Ojo de pez</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRojo</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XAzul</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Mosaicos divididos</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Mosaicos superpuestos</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -689,6 +776,69 @@
     </message>
 </context>
 <context>
+    <name>editor::RedeyePanel</name>
+    <message>
+        <source>Pupillenfarbe (Schwarz)</source>
+        <translation>Color de pupila (negro)</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Braun</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Blau-Grün</source>
+        <translation>Azul verdoso</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Eliminar ojos rojos</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes mit den roten Augen. Ziehen Sie hierzu mit gedrückter Maustaste über das Bild. Wählen Sie die Einstellungen zum &quot;Rote Augen&quot; entfernen. Drücken Sie anschließend auf den &quot;Rote Augen entfernen&quot; Knopf</source>
+        <translation>Marque la zona de la imagen con los ojos rojos arrastrando sobre la imagen con el botón del ratón pulsado. Elija los ajustes para eliminar los &quot;ojos rojos&quot;. A continuación pulse el botón &quot;Eliminar ojos rojos&quot;</translation>
+    </message>
+    <message>
+        <source>Augenfarbe</source>
+        <translation>Color de ojos</translation>
+    </message>
+    <message>
+        <source>Augenhelligkeit / Leuchtkraft:</source>
+        <translation>Brillo de los ojos / luminosidad:</translation>
+    </message>
+    <message>
+        <source>Augen - Auffindbarkeitsschwelle</source>
+        <translation>Umbral de detección de ojos</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Deshacer edición</translation>
+    </message>
+    <message>
+        <source>Fertig - Zurück</source>
+        <translation>Listo - Volver</translation>
+    </message>
+    <message>
+        <source>mehr Hilfe...</source>
+        <translation>más ayuda...</translation>
+    </message>
+    <message>
+        <source>Übungsvideo starten...</source>
+        <translation>iniciar vídeo de práctica...</translation>
+    </message>
+</context>
+<context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Bild öffnen</source>
@@ -833,6 +983,14 @@
     <message>
         <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
         <translation>No se pudo iniciar el gestor de fotos:</translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst einem Bereich markieren! Ziehen Sie hierzu mit gedrückter Maustaste über das Bild!</source>
+        <translation>¡Primero debe marcar una zona! ¡Arrastre sobre la imagen con el botón del ratón pulsado!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
+        <translation>¡Elija primero un color de ojos!</translation>
     </message>
 </context>
 <context>
@@ -1127,163 +1285,6 @@
     </message>
 </context>
 <context>
-    <name>ManualEffects</name>
-    <message>
-        <source>Licht-Teilen</source>
-        <translation>División de luz</translation>
-    </message>
-    <message>
-        <source>Relief</source>
-        <translation>Relieve</translation>
-    </message>
-    <message>
-        <source>Schräge</source>
-        <translation>Inclinación</translation>
-    </message>
-    <message>
-        <source>Plasma</source>
-        <translation>Plasma</translation>
-    </message>
-    <message>
-        <source>Solarisieren</source>
-        <translation>Solarizar</translation>
-    </message>
-    <message>
-        <source>Poster-Effekt</source>
-        <translation>Efecto póster</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Desenfoque</translation>
-    </message>
-    <message>
-        <source>Rauschen in Farbe</source>
-        <translation>Ruido de color</translation>
-    </message>
-    <message>
-        <source>Rauschen in Schwarz-Weiß</source>
-        <translation>Ruido en blanco y negro</translation>
-    </message>
-    <message>
-        <source>Bewegung</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Mosaik</source>
-        <translation>Mosaico</translation>
-    </message>
-    <message>
-        <source>Wirbel</source>
-        <translation>Remolino</translation>
-    </message>
-    <message>
-        <source>Fischauge</source>
-        <translation>Ojo de pez</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rojo</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Verde</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>XRot</source>
-        <translation>XRojo</translation>
-    </message>
-    <message>
-        <source>XGrün</source>
-        <translation>XVerde</translation>
-    </message>
-    <message>
-        <source>XBlau</source>
-        <translation>XAzul</translation>
-    </message>
-    <message>
-        <source>Kacheln geteilt</source>
-        <translation>Mosaicos divididos</translation>
-    </message>
-    <message>
-        <source>Kacheln überlappend</source>
-        <translation>Mosaicos superpuestos</translation>
-    </message>
-</context>
-<context>
-    <name>manual::TBildModulZudEffects</name>
-    <message>
-        <source>Helligkeit - Kontrast - Farbe</source>
-        <translation>Brillo - Contraste - Color</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Manuelle Effekte</source>
-        <translation>Efectos manuales</translation>
-    </message>
-    <message>
-        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
-        <translation>¡Mueva el regulador para ver el efecto!</translation>
-    </message>
-    <message>
-        <source>Effektstärke weniger/mehr</source>
-        <translation>Intensidad del efecto menos/más</translation>
-    </message>
-    <message>
-        <source>Effektwert</source>
-        <translation>Valor del efecto</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung</source>
-        <translation>Mejora automática de la imagen</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
-        <translation>¡Se ha realizado la mejora automática de la imagen! ¡Pulse Aceptar si está conforme con el resultado!</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Kontakt/Fragen/Support</source>
-        <translation>Contacto/preguntas/soporte</translation>
-    </message>
-    <message>
-        <source>Helligkeit: </source>
-        <comment>IDS_0</comment>
-        <translation>Brillo: </translation>
-    </message>
-    <message>
-        <source>Farbe: </source>
-        <comment>IDS_1</comment>
-        <translation>Color: </translation>
-    </message>
-    <message>
-        <source>Kontrast: </source>
-        <comment>IDS_2</comment>
-        <translation>Contraste: </translation>
-    </message>
-</context>
-<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1356,6 +1357,76 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valor: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Brillo - Contraste - Color</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Efectos manuales</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>¡Mueva el regulador para ver el efecto!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensidad del efecto menos/más</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valor del efecto</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Mejora automática de la imagen</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>¡Se ha realizado la mejora automática de la imagen! ¡Pulse Aceptar si está conforme con el resultado!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contacto/preguntas/soporte</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Brillo: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Color: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contraste: </translation>
     </message>
 </context>
 </TS>

@@ -473,6 +473,93 @@
     </message>
 </context>
 <context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Partage de lumière</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solariser</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effet poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Bruit en couleur</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Bruit en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRouge</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVert</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBleu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Carreaux séparés</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Carreaux superposés</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -689,6 +776,69 @@
     </message>
 </context>
 <context>
+    <name>editor::RedeyePanel</name>
+    <message>
+        <source>Pupillenfarbe (Schwarz)</source>
+        <translation>Couleur de pupille (noir)</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Braun</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Blau-Grün</source>
+        <translation>Bleu-vert</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Supprimer les yeux rouges</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes mit den roten Augen. Ziehen Sie hierzu mit gedrückter Maustaste über das Bild. Wählen Sie die Einstellungen zum &quot;Rote Augen&quot; entfernen. Drücken Sie anschließend auf den &quot;Rote Augen entfernen&quot; Knopf</source>
+        <translation>Marquez la zone de l&apos;image contenant les yeux rouges en faisant glisser la souris sur l&apos;image, bouton enfoncé. Choisissez les réglages pour supprimer les &quot;yeux rouges&quot;. Appuyez ensuite sur le bouton &quot;Supprimer les yeux rouges&quot;</translation>
+    </message>
+    <message>
+        <source>Augenfarbe</source>
+        <translation>Couleur des yeux</translation>
+    </message>
+    <message>
+        <source>Augenhelligkeit / Leuchtkraft:</source>
+        <translation>Luminosité des yeux / éclat :</translation>
+    </message>
+    <message>
+        <source>Augen - Auffindbarkeitsschwelle</source>
+        <translation>Seuil de détection des yeux</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Fertig - Zurück</source>
+        <translation>Terminé - Retour</translation>
+    </message>
+    <message>
+        <source>mehr Hilfe...</source>
+        <translation>plus d&apos;aide...</translation>
+    </message>
+    <message>
+        <source>Übungsvideo starten...</source>
+        <translation>lancer la vidéo d&apos;exercice...</translation>
+    </message>
+</context>
+<context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Bild öffnen</source>
@@ -833,6 +983,14 @@
     <message>
         <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
         <translation>Impossible de démarrer le gestionnaire de photos :</translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst einem Bereich markieren! Ziehen Sie hierzu mit gedrückter Maustaste über das Bild!</source>
+        <translation>Vous devez d&apos;abord marquer une zone ! Faites glisser la souris sur l&apos;image, bouton enfoncé !</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
+        <translation>Veuillez d&apos;abord choisir une couleur des yeux !</translation>
     </message>
 </context>
 <context>
@@ -1127,163 +1285,6 @@
     </message>
 </context>
 <context>
-    <name>ManualEffects</name>
-    <message>
-        <source>Licht-Teilen</source>
-        <translation>Partage de lumière</translation>
-    </message>
-    <message>
-        <source>Relief</source>
-        <translation>Relief</translation>
-    </message>
-    <message>
-        <source>Schräge</source>
-        <translation>Inclinaison</translation>
-    </message>
-    <message>
-        <source>Plasma</source>
-        <translation>Plasma</translation>
-    </message>
-    <message>
-        <source>Solarisieren</source>
-        <translation>Solariser</translation>
-    </message>
-    <message>
-        <source>Poster-Effekt</source>
-        <translation>Effet poster</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Flou</translation>
-    </message>
-    <message>
-        <source>Rauschen in Farbe</source>
-        <translation>Bruit en couleur</translation>
-    </message>
-    <message>
-        <source>Rauschen in Schwarz-Weiß</source>
-        <translation>Bruit en noir et blanc</translation>
-    </message>
-    <message>
-        <source>Bewegung</source>
-        <translation>Mouvement</translation>
-    </message>
-    <message>
-        <source>Mosaik</source>
-        <translation>Mosaïque</translation>
-    </message>
-    <message>
-        <source>Wirbel</source>
-        <translation>Tourbillon</translation>
-    </message>
-    <message>
-        <source>Fischauge</source>
-        <translation>Fisheye</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>XRot</source>
-        <translation>XRouge</translation>
-    </message>
-    <message>
-        <source>XGrün</source>
-        <translation>XVert</translation>
-    </message>
-    <message>
-        <source>XBlau</source>
-        <translation>XBleu</translation>
-    </message>
-    <message>
-        <source>Kacheln geteilt</source>
-        <translation>Carreaux séparés</translation>
-    </message>
-    <message>
-        <source>Kacheln überlappend</source>
-        <translation>Carreaux superposés</translation>
-    </message>
-</context>
-<context>
-    <name>manual::TBildModulZudEffects</name>
-    <message>
-        <source>Helligkeit - Kontrast - Farbe</source>
-        <translation>Luminosité - Contraste - Couleur</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Manuelle Effekte</source>
-        <translation>Effets manuels</translation>
-    </message>
-    <message>
-        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
-        <translation>Déplacez le curseur pour afficher l'effet !</translation>
-    </message>
-    <message>
-        <source>Effektstärke weniger/mehr</source>
-        <translation>Intensité de l'effet moins/plus</translation>
-    </message>
-    <message>
-        <source>Effektwert</source>
-        <translation>Valeur de l'effet</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung</source>
-        <translation>Amélioration automatique de l'image</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
-        <translation>L'amélioration automatique de l'image a été effectuée ! Appuyez sur OK si le résultat vous convient !</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Kontakt/Fragen/Support</source>
-        <translation>Contact/questions/assistance</translation>
-    </message>
-    <message>
-        <source>Helligkeit: </source>
-        <comment>IDS_0</comment>
-        <translation>Luminosité : </translation>
-    </message>
-    <message>
-        <source>Farbe: </source>
-        <comment>IDS_1</comment>
-        <translation>Couleur : </translation>
-    </message>
-    <message>
-        <source>Kontrast: </source>
-        <comment>IDS_2</comment>
-        <translation>Contraste : </translation>
-    </message>
-</context>
-<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1356,6 +1357,76 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valeur : </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Luminosité - Contraste - Couleur</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effets manuels</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Déplacez le curseur pour afficher l&apos;effet !</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensité de l&apos;effet moins/plus</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valeur de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Amélioration automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>L&apos;amélioration automatique de l&apos;image a été effectuée ! Appuyez sur OK si le résultat vous convient !</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/questions/assistance</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Luminosité : </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Couleur : </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contraste : </translation>
     </message>
 </context>
 </TS>

@@ -473,6 +473,93 @@
     </message>
 </context>
 <context>
+    <name>ManualEffects</name>
+    <message>
+        <source>Licht-Teilen</source>
+        <translation>Divisione luce</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Rilievo</translation>
+    </message>
+    <message>
+        <source>Schräge</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>Solarisieren</source>
+        <translation>Solarizza</translation>
+    </message>
+    <message>
+        <source>Poster-Effekt</source>
+        <translation>Effetto poster</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Rauschen in Farbe</source>
+        <translation>Rumore a colori</translation>
+    </message>
+    <message>
+        <source>Rauschen in Schwarz-Weiß</source>
+        <translation>Rumore in bianco e nero</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Mosaik</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Vortice</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fish-eye</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>XRot</source>
+        <translation>XRosso</translation>
+    </message>
+    <message>
+        <source>XGrün</source>
+        <translation>XVerde</translation>
+    </message>
+    <message>
+        <source>XBlau</source>
+        <translation>XBlu</translation>
+    </message>
+    <message>
+        <source>Kacheln geteilt</source>
+        <translation>Piastrelle divise</translation>
+    </message>
+    <message>
+        <source>Kacheln überlappend</source>
+        <translation>Piastrelle sovrapposte</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?</source>
@@ -689,6 +776,69 @@
     </message>
 </context>
 <context>
+    <name>editor::RedeyePanel</name>
+    <message>
+        <source>Pupillenfarbe (Schwarz)</source>
+        <translation>Colore pupilla (nero)</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Braun</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Blau-Grün</source>
+        <translation>Blu-verde</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Rimuovi occhi rossi</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Bereich des Bildes mit den roten Augen. Ziehen Sie hierzu mit gedrückter Maustaste über das Bild. Wählen Sie die Einstellungen zum &quot;Rote Augen&quot; entfernen. Drücken Sie anschließend auf den &quot;Rote Augen entfernen&quot; Knopf</source>
+        <translation>Marcate la zona dell&apos;immagine con gli occhi rossi trascinando sull&apos;immagine con il tasto del mouse premuto. Scegliete le impostazioni per rimuovere gli &quot;occhi rossi&quot;. Premete poi il pulsante &quot;Rimuovi occhi rossi&quot;</translation>
+    </message>
+    <message>
+        <source>Augenfarbe</source>
+        <translation>Colore degli occhi</translation>
+    </message>
+    <message>
+        <source>Augenhelligkeit / Leuchtkraft:</source>
+        <translation>Luminosità degli occhi / brillantezza:</translation>
+    </message>
+    <message>
+        <source>Augen - Auffindbarkeitsschwelle</source>
+        <translation>Soglia di rilevamento degli occhi</translation>
+    </message>
+    <message>
+        <source>Bearbeitung rückgängig</source>
+        <translation>Annulla modifica</translation>
+    </message>
+    <message>
+        <source>Fertig - Zurück</source>
+        <translation>Fatto - Indietro</translation>
+    </message>
+    <message>
+        <source>mehr Hilfe...</source>
+        <translation>altra guida...</translation>
+    </message>
+    <message>
+        <source>Übungsvideo starten...</source>
+        <translation>avvia video di esercitazione...</translation>
+    </message>
+</context>
+<context>
     <name>editor::TBildModulForm</name>
     <message>
         <source>Bild öffnen</source>
@@ -833,6 +983,14 @@
     <message>
         <source>Die Fotoverwaltung konnte nicht gestartet werden:</source>
         <translation>Impossibile avviare la gestione foto:</translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst einem Bereich markieren! Ziehen Sie hierzu mit gedrückter Maustaste über das Bild!</source>
+        <translation>Dovete prima marcare una zona! Trascinate sull&apos;immagine con il tasto del mouse premuto!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
+        <translation>Scegliete prima un colore degli occhi!</translation>
     </message>
 </context>
 <context>
@@ -1127,163 +1285,6 @@
     </message>
 </context>
 <context>
-    <name>ManualEffects</name>
-    <message>
-        <source>Licht-Teilen</source>
-        <translation>Divisione luce</translation>
-    </message>
-    <message>
-        <source>Relief</source>
-        <translation>Rilievo</translation>
-    </message>
-    <message>
-        <source>Schräge</source>
-        <translation>Inclinazione</translation>
-    </message>
-    <message>
-        <source>Plasma</source>
-        <translation>Plasma</translation>
-    </message>
-    <message>
-        <source>Solarisieren</source>
-        <translation>Solarizza</translation>
-    </message>
-    <message>
-        <source>Poster-Effekt</source>
-        <translation>Effetto poster</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Sfocatura</translation>
-    </message>
-    <message>
-        <source>Rauschen in Farbe</source>
-        <translation>Rumore a colori</translation>
-    </message>
-    <message>
-        <source>Rauschen in Schwarz-Weiß</source>
-        <translation>Rumore in bianco e nero</translation>
-    </message>
-    <message>
-        <source>Bewegung</source>
-        <translation>Movimento</translation>
-    </message>
-    <message>
-        <source>Mosaik</source>
-        <translation>Mosaico</translation>
-    </message>
-    <message>
-        <source>Wirbel</source>
-        <translation>Vortice</translation>
-    </message>
-    <message>
-        <source>Fischauge</source>
-        <translation>Fish-eye</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rosso</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Verde</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blu</translation>
-    </message>
-    <message>
-        <source>XRot</source>
-        <translation>XRosso</translation>
-    </message>
-    <message>
-        <source>XGrün</source>
-        <translation>XVerde</translation>
-    </message>
-    <message>
-        <source>XBlau</source>
-        <translation>XBlu</translation>
-    </message>
-    <message>
-        <source>Kacheln geteilt</source>
-        <translation>Piastrelle divise</translation>
-    </message>
-    <message>
-        <source>Kacheln überlappend</source>
-        <translation>Piastrelle sovrapposte</translation>
-    </message>
-</context>
-<context>
-    <name>manual::TBildModulZudEffects</name>
-    <message>
-        <source>Helligkeit - Kontrast - Farbe</source>
-        <translation>Luminosità - Contrasto - Colore</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Manuelle Effekte</source>
-        <translation>Effetti manuali</translation>
-    </message>
-    <message>
-        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
-        <translation>Sposti il cursore per vedere l'effetto!</translation>
-    </message>
-    <message>
-        <source>Effektstärke weniger/mehr</source>
-        <translation>Intensità dell'effetto meno/più</translation>
-    </message>
-    <message>
-        <source>Effektwert</source>
-        <translation>Valore dell'effetto</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung</source>
-        <translation>Miglioramento automatico dell'immagine</translation>
-    </message>
-    <message>
-        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
-        <translation>Il miglioramento automatico dell'immagine è stato eseguito! Premere OK se si è soddisfatti del risultato!</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Originale</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Anteprima</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Kontakt/Fragen/Support</source>
-        <translation>Contatto/domande/supporto</translation>
-    </message>
-    <message>
-        <source>Helligkeit: </source>
-        <comment>IDS_0</comment>
-        <translation>Luminosità: </translation>
-    </message>
-    <message>
-        <source>Farbe: </source>
-        <comment>IDS_1</comment>
-        <translation>Colore: </translation>
-    </message>
-    <message>
-        <source>Kontrast: </source>
-        <comment>IDS_2</comment>
-        <translation>Contrasto: </translation>
-    </message>
-</context>
-<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1356,6 +1357,76 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valore: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TBildModulZudEffects</name>
+    <message>
+        <source>Helligkeit - Kontrast - Farbe</source>
+        <translation>Luminosità - Contrasto - Colore</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Manuelle Effekte</source>
+        <translation>Effetti manuali</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie den Regler, um den Effekt anzuzeigen!</source>
+        <translation>Sposti il cursore per vedere l&apos;effetto!</translation>
+    </message>
+    <message>
+        <source>Effektstärke weniger/mehr</source>
+        <translation>Intensità dell&apos;effetto meno/più</translation>
+    </message>
+    <message>
+        <source>Effektwert</source>
+        <translation>Valore dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung</source>
+        <translation>Miglioramento automatico dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Automatische Bildverbesserung wurde ausgeführt! Bitte drücken Sie die OK-Taste wenn Sie mit dem Ergebnis einverstanden sind!</source>
+        <translation>Il miglioramento automatico dell&apos;immagine è stato eseguito! Premere OK se si è soddisfatti del risultato!</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contatto/domande/supporto</translation>
+    </message>
+    <message>
+        <source>Helligkeit: </source>
+        <comment>IDS_0</comment>
+        <translation>Luminosità: </translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <comment>IDS_1</comment>
+        <translation>Colore: </translation>
+    </message>
+    <message>
+        <source>Kontrast: </source>
+        <comment>IDS_2</comment>
+        <translation>Contrasto: </translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "batch/PictureInfoText.h"
 #include "batch/PictureOperations.h"
 #include "batch/SaveByExtension.h"
+#include "editor/RedEyeRemoval.h"
 #include "imaging/Codecs.h"
 
 #include <cmath>
@@ -90,6 +91,18 @@ ParsedOperation parseOperation(const PictureOperation& op, const QStringList& to
             parsed.options.noResize = true;
         } else if (t == QLatin1String("--angle") && op.name == QLatin1String("crop")) {
             parsed.options.angle = parseDegrees(value());
+        } else if (t == QLatin1String("--eye") && op.name == QLatin1String("redeye")) {
+            parsed.options.eye = parseInt(value(), "--eye");
+            if (parsed.options.eye < 0 || parsed.options.eye >= int(editor::eyeColours().size()))
+                throw UsageError("--eye must lie between 0 and " + std::to_string(editor::eyeColours().size() - 1));
+        } else if (t == QLatin1String("--threshold") && op.name == QLatin1String("redeye")) {
+            parsed.options.threshold = parseInt(value(), "--threshold");
+            if (parsed.options.threshold < editor::kRedeyeThresholdMin || parsed.options.threshold > editor::kRedeyeThresholdMax)
+                throw UsageError("--threshold must lie between 80 and 180");
+        } else if (t == QLatin1String("--lightness") && op.name == QLatin1String("redeye")) {
+            parsed.options.lightness = parseInt(value(), "--lightness");
+            if (parsed.options.lightness < editor::kRedeyeLightnessMin || parsed.options.lightness > editor::kRedeyeLightnessMax)
+                throw UsageError("--lightness must lie between 75 and 100");
         } else if (t == QLatin1String("--extra") && op.name == QLatin1String("manual")) {
             parsed.options.extra = parseInt(value(), "--extra");
             if (parsed.options.extra < 1 || parsed.options.extra > 300)

@@ -2,6 +2,7 @@
 
 #include "editor/DropShadow.h"
 #include "effects/LeadEffects.h"
+#include "editor/RedEyeRemoval.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
@@ -119,6 +120,16 @@ std::vector<PictureOperation> makeOperations()
         {"blur", {"RADIUS"}, "Gaussian blur, radius 0..200",
          [](Picture& p, const OperationOptions& o) {
              imaging::gaussianBlur(p, integerArgument(o, 0, 0, 200));
+         }},
+        {"redeye", {"X", "Y", "W", "H"},
+         "recolour the red pixels of the W x H rectangle at X, Y as the editor's red-eye mode does: "
+         "--eye 0..5 (0 black pupil, 1 blue, 2 green, 3 grey, 4 brown, 5 blue-green; default 0), "
+         "--threshold 80..180 (default 143; larger takes more pixels), --lightness 75..100 "
+         "(default 95; the black pupil is drawn 20 darker)",
+         [](Picture& p, const OperationOptions& o) {
+             const QRect area(integerArgument(o, 0, 0, 25000), integerArgument(o, 1, 0, 25000),
+                              integerArgument(o, 2, 1, 25000), integerArgument(o, 3, 1, 25000));
+             imaging::removeRedEye(p, area, editor::redEyeSettingsFor(o.eye, o.threshold, o.lightness));
          }},
         {"colour", {"R", "G", "B"},
          "the adjustment dialog's colour correction: red, green and blue multiplied by R, G, B "

@@ -20,6 +20,9 @@ struct OperationOptions {
     double angle = 0.0;     // crop --angle: the frame turned clockwise, in degrees
     int extra = 1;          // manual --extra: the hidden extra value, 1..300
     std::uint64_t seed = 0x4b6f7276616e6931ull; // manual --seed: start of the noise generator
+    int eye = 0;            // redeye --eye: index of the eye colour table
+    int threshold = 143;    // redeye --threshold
+    int lightness = 95;     // redeye --lightness (the slider value)
 };
 
 struct PictureOperation {

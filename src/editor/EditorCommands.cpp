@@ -44,7 +44,7 @@ const EditorCommand kCommands[] = {
     {"BitBtnNew15", QT_TRANSLATE_NOOP("EditorCommands", "Text hinzufügen"), "", 15, "Text-Tool", N::Picture, false},
     {"BitBtnNew16", QT_TRANSLATE_NOOP("EditorCommands", "Bild verformen (Morphing)"), "", 16, "Photo-Scratch", N::Picture, false},
     {"BitBtnNew17", QT_TRANSLATE_NOOP("EditorCommands", "Manuelle Effekte"), "", 17, "Manuell", N::Picture, true},
-    {"BitBtnNew18", QT_TRANSLATE_NOOP("EditorCommands", "Rote Augen entfernen"), "", 18, "Red-Eye", N::Picture, false},
+    {"BitBtnNew18", QT_TRANSLATE_NOOP("EditorCommands", "Rote Augen entfernen"), "", 18, "Red-Eye", N::Picture, true},
     {"BitBtnNew19", QT_TRANSLATE_NOOP("EditorCommands", "Stapelverarbeitung"), "", 19, "stapel", N::Picture, false},
     {"BitBtnNew20", QT_TRANSLATE_NOOP("EditorCommands", "Zeichnen / Retuschieren"), "", 20, "Paintbrush", N::Picture, false},
     {"BitBtnNew21", QT_TRANSLATE_NOOP("EditorCommands", "Bild in Bild zeichnen"), "", 21, "Layer-Vector", N::Picture, false},

@@ -11,6 +11,7 @@
 #include "editor/ui/HistoryPanel.h"
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
+#include "editor/ui/RedeyePanel.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
 
@@ -156,6 +157,8 @@ void TBildModulForm::buildLayout()
     // Tool buttons on the left.
     buildToolPanel(central);
     mainLayout->addWidget(EffectsPanel);
+    buildRedeyePanel(central);
+    mainLayout->addWidget(RedeyePanelWidget);
 
     // The work panel: view, abort panel, zoom panel.
     WorkPanel = new QWidget(central);

@@ -42,6 +42,7 @@ class ManualEffectsTool;
 
 namespace widgets {
 class PictureView;
+class RegionMouseTool;
 class Ribbon;
 }
 
@@ -50,6 +51,7 @@ namespace editor {
 class HistoryPanel;
 class LogoPanel;
 class PictureInfoPanel;
+class RedeyePanel;
 
 class TBildModulForm : public QMainWindow {
     Q_OBJECT
@@ -106,6 +108,11 @@ public:
     // The effect host and its window (made with the first use).
     manual::ManualEffectsTool& effectsTool();
     int preselectedEffect() const { return pendingEffectTag_; }
+    // Red-eye mode (fBildModulRedEye.cpp): enter, "Rote Augen entfernen", "Fertig - Zurück".
+    void BitBtnNew18Click();
+    void DoBitBtnClick();
+    void RoteAugenZurueckBitBtnClick();
+    bool redeyeMode() const { return RedeyeMode; }
     void FileListBoxClick(int row);
     void ShowHistory(HistoryKind kind);
     void ExifAnzeigenClick();
@@ -175,6 +182,12 @@ private:
     QMenu* buildMenu(const char* id);
     app::SettingsWindowContext settingsContext();
     void afterSettingsWindow(app::SettingsOutcome outcome);
+
+    // red-eye mode (fBildModulRedEye.cpp)
+    void buildRedeyePanel(QWidget* parent);
+    void restoreRedeyeRegion(const QRect& region);
+    void RoteAugenHelpLabelClick();
+    void RoteAugenVideoLabelClick();
 
     // view, list and state (fBildModulView.cpp)
     void showPictureInView(const ShowResult& shown);
@@ -261,6 +274,9 @@ private:
     QMenu* SpiegelnPopup = nullptr;
     QAction* OpenPictureToolAction = nullptr;
     QAction* OpenSeriesToolAction = nullptr;
+    RedeyePanel* RedeyePanelWidget = nullptr;
+    widgets::RegionMouseTool* RedeyeRegionTool = nullptr;
+    bool RedeyeMode = false;
 
     // The command table's actions and menus by id, and one handler per command.
     QHash<QString, QAction*> actions_;

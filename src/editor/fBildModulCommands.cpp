@@ -324,6 +324,11 @@ void TBildModulForm::retranslateCommands()
 void TBildModulForm::runCommand(const QString& id)
 {
     const EditorCommand* command = findCommand(id.toStdString());
+    // Any other command than undo and the settings toggles leaves red-eye mode first, so the
+    // marked eyes never outlive the picture they were marked on.
+    if (RedeyeMode && id != QLatin1String("Undo") && id != QLatin1String("BitBtnNew18")
+        && !(command && command->kind == CommandKind::Toggle))
+        RoteAugenZurueckBitBtnClick();
     if (command && command->toolButton >= 0)
         beforeToolButton();
     const auto handler = handlers_.constFind(id);

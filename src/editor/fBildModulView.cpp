@@ -12,6 +12,7 @@
 #include "editor/ui/WaitCursor.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/RegionMouseTool.h"
 #include "widgets/ui/Ribbon.h"
 
 #include <QAction>
@@ -133,8 +134,11 @@ void TBildModulForm::UndoBitBtnNewClick()
     if (!session_ || !session_->canUndo())
         return;
     WaitCursor wait;
+    // Red-eye mode keeps the marked eyes, so they can be treated again with other settings.
+    const QRect markedRegion = RedeyeMode ? RedeyeRegionTool->region() : QRect();
     session_->undoLastStep();
     refreshPictureState();
+    restoreRedeyeRegion(markedRegion);
 }
 
 // ---- the view and the zoom --------------------------------------------------------------
@@ -387,6 +391,7 @@ void TBildModulForm::ShowHistory(HistoryKind kind)
 {
     if (!session_ || readingSeries_)
         return;
+    RoteAugenZurueckBitBtnClick();
     const bool series = kind == HistoryKind::Series;
     HistoryPanelWidget->showEntries(series ? tr("Bilderserie öffnen") : tr("Bild öffnen"),
                                     session_->recentEntries(kind), series, scalePercent_);
