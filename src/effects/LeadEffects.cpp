@@ -10,12 +10,25 @@
 
 namespace effects {
 
+namespace {
+
+// The imaging kernels write rows from several threads. A picture that still shares its pixels
+// with a copy would be detached by each of them at once, so it gets its own pixels here first.
+void ownPixels(imaging::Picture& picture)
+{
+    if (!picture.isNull())
+        picture.scanLine(0);
+}
+
+} // namespace
+
 void applyColourFactors(imaging::Picture& picture, ColourFactors percent)
 {
     imaging::BalanceFactors factors;
     factors.red[0] = std::clamp(percent.red, 0, 100) / 100.0;
     factors.green[1] = std::clamp(percent.green, 0, 100) / 100.0;
     factors.blue[2] = std::clamp(percent.blue, 0, 100) / 100.0;
+    ownPixels(picture);
     imaging::balanceColors(picture, factors);
 }
 
@@ -33,6 +46,7 @@ void applySharpness(imaging::Picture& picture, int position)
 {
     imaging::requirePicture(picture, "sharpness");
     const int p = std::clamp(position, kSharpenMinimum, kSharpenMaximum);
+    ownPixels(picture);
     if (p < 0)
         imaging::gaussianBlur(picture, blurRadiusForSharpness(p));
     else
@@ -102,6 +116,7 @@ void LeadEffects::previewFrom(const imaging::Picture& source)
         break;
     default:
         imaging::requirePicture(result, "grey scale");
+        ownPixels(result);
         imaging::grayScale(result);
         break;
     }

@@ -5,6 +5,7 @@
 #include "editor/ToolHandOver.h"
 #include "effects/LeadEffects.h"
 #include "imaging/Filters.h"
+#include "imaging/ParallelRows.h"
 
 #include <gtest/gtest.h>
 
@@ -247,4 +248,37 @@ TEST_F(LeadEffectsSessionTest, ApplyToWorkingPictureRecordsOneUndoStepAndPutsThe
     EXPECT_TRUE(back.undoRequested());
     ASSERT_TRUE(back.result().has_value());
     EXPECT_EQ(*back.result(), lead.preview());
+}
+
+TEST(LeadEffectsThreads, LargePreviewsOfASharedPictureMatchOneThreadAndLeaveTheOriginal)
+{
+    // Large enough for the kernels to split rows across threads; the preview starts as a copy
+    // sharing its pixels with the original.
+    const imaging::Picture source = patternPicture(1600, 1000);
+    const QImage sourcePixels = source.image().copy();
+    struct Case {
+        std::uint8_t mode;
+        int red, sharpen;
+    };
+    for (const Case c : {Case{effects::kColourMode, 40, 0}, {effects::kSharpnessMode, 100, 600},
+                         {effects::kSharpnessMode, 100, -300}, {effects::kBlackWhiteMode, 100, 0}}) {
+        imaging::setWorkerThreads(1);
+        LeadEffects one = loaded(source, c.mode);
+        one.setRedTrackBar(c.red);
+        one.setSharpenTrackBar(c.sharpen);
+        one.FPreviewStale = true;
+        one.UpdatePreview();
+
+        imaging::setWorkerThreads(4);
+        LeadEffects several = loaded(source, c.mode);
+        several.setRedTrackBar(c.red);
+        several.setSharpenTrackBar(c.sharpen);
+        several.FPreviewStale = true;
+        several.UpdatePreview();
+        imaging::setWorkerThreads(0);
+
+        EXPECT_EQ(several.preview(), one.preview()) << int(c.mode) << " " << c.sharpen;
+        EXPECT_NE(several.preview(), source) << int(c.mode) << " " << c.sharpen;
+        EXPECT_EQ(source.image(), sourcePixels);
+    }
 }
