@@ -1,0 +1,100 @@
+// The manual effects window on its own: a drag computes once, on release; keys compute at
+// once; "Plasma" lifts the hidden extra value; Escape sets the editor's abort flag.
+
+#include "GuiTestApp.h"
+
+#include "manual/fBildModulZudEffects.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EffectsWindowTest : public ::testing::Test {
+protected:
+    EffectsWindowTest() : app_(testsupport::guiApp()), window_(host_)
+    {
+        imaging::Picture p(30, 20, 24, qRgb(200, 60, 30));
+        host_.Picture() = p;
+        link_.setAbort = [this] { aborted_ = true; };
+        link_.preselectedEffect = &preselected_;
+        window_.setEditorLink(link_);
+        host_.setPreviewChanged([this] { ++previews_; });
+    }
+    template <class T> T* child(const char* name) { return window_.findChild<T*>(QLatin1String(name)); }
+
+    QApplication& app_;
+    manual::TjanDrawImage host_;
+    manual::TBildModulZudEffects window_;
+    manual::EffectsEditorLink link_;
+    int preselected_ = 3; // "Plasma"
+    bool aborted_ = false;
+    int previews_ = 0;
+};
+
+TEST_F(EffectsWindowTest, DraggingTheEffectBarComputesOnceOnRelease)
+{
+    window_.showPanel(manual::EffectsPanel::Effect);
+    window_.show();
+    auto* extra = child<QScrollBar>("extrabar");
+    EXPECT_EQ(extra->value(), 10) << "Plasma lifts the extra value to 10";
+    EXPECT_FALSE(extra->isVisible());
+    auto* bar = child<QScrollBar>("EBar");
+    previews_ = 0;
+    bar->setSliderDown(true);
+    for (int v = 5; v <= 40; v += 5)
+        bar->setSliderPosition(v);
+    EXPECT_EQ(previews_, 0) << "no preview while the thumb is held";
+    bar->setSliderDown(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previews_, 1);
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("40"));
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previews_, 2) << "a key step computes at once";
+    EXPECT_EQ(bar->value(), 41);
+
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("abc"));
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(previews_, 2) << "a typed value waits for the next end of scrolling";
+    window_.hide();
+}
+
+TEST_F(EffectsWindowTest, AdjustmentSliderDragComputesOnRelease)
+{
+    window_.showPanel(manual::EffectsPanel::Adjust);
+    window_.show();
+    auto* colour = child<QSlider>("FarbeTrackBar");
+    previews_ = 0;
+    colour->setSliderDown(true);
+    colour->setSliderPosition(300);
+    colour->setSliderPosition(350);
+    EXPECT_EQ(previews_, 0);
+    colour->setSliderDown(false);
+    EXPECT_EQ(previews_, 1);
+    EXPECT_EQ(child<QLabel>("FarbeLabel")->text(), QStringLiteral("Farbe: 100"));
+    EXPECT_EQ(host_.lastAdjustments(), (manual::AdjustValues{0, 350, 0}));
+    window_.hide();
+}
+
+TEST_F(EffectsWindowTest, EscapeSetsTheAbortFlagAndChoosingAnEntryIsRemembered)
+{
+    window_.showPanel(manual::EffectsPanel::Effect);
+    window_.show();
+    child<QListWidget>("ListBox1")->setCurrentRow(10);
+    EXPECT_EQ(preselected_, 10);
+    EXPECT_EQ(child<QScrollBar>("EBar")->value(), 15);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(child<QListWidget>("ListBox1"), &escape);
+    EXPECT_TRUE(aborted_);
+    EXPECT_FALSE(window_.isVisible());
+}
+
+} // namespace
