@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace manual {
 
@@ -28,7 +29,7 @@ void forEachPixel(Bitmap24 picture, long long costPerPixel, PixelRule rule)
     const int width = picture.width();
     imaging::parallelRows(picture.height(), width * costPerPixel, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            std::uint8_t* px = picture.row(y);
+            std::uint8_t* __restrict px = picture.row(y);
             for (int x = 0; x < width; ++x, px += 3)
                 rule(px);
         }
@@ -58,14 +59,24 @@ void TjanPaintFX::SaturationAdjust(Bitmap24 picture, int factor)
 {
     if (factor == 255 || picture.isEmpty())
         return;
-    // change[d + 255] = factor * d / 255 for every difference d = c - grey.
-    int change[511];
-    for (int d = -255; d <= 255; ++d)
-        change[d + 255] = factor * d / 255;
-    forEachPixel(picture, 12, [&change](std::uint8_t* px) {
-        const int grey = (px[0] + px[1] + px[2]) / 3;
-        for (int i = 0; i < 3; ++i)
-            px[i] = ClampByte(grey + change[px[i] - grey + 255]);
+    // result[grey][c] = ClampByte(grey + factor * (c - grey) / 255), 64 KiB for the whole pass.
+    std::vector<std::uint8_t> result(256 * 256);
+    for (int grey = 0; grey < 256; ++grey)
+        for (int c = 0; c < 256; ++c)
+            result[grey * 256 + c] = ClampByte(grey + factor * (c - grey) / 255);
+    const int width = picture.width();
+    imaging::parallelRows(picture.height(), width * 12LL, [&](int begin, int end) {
+        const std::uint8_t* __restrict table = result.data();
+        for (int y = begin; y < end; ++y) {
+            std::uint8_t* __restrict px = picture.row(y);
+            for (int x = 0; x < width; ++x, px += 3) {
+                const std::uint8_t* __restrict forGrey = table + ((px[0] + px[1] + px[2]) / 3) * 256;
+                const std::uint8_t b = forGrey[px[0]], g = forGrey[px[1]], r = forGrey[px[2]];
+                px[0] = b;
+                px[1] = g;
+                px[2] = r;
+            }
+        }
     });
 }
 
@@ -104,12 +115,13 @@ void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
 {
     if (threshold >= 255 || picture.isEmpty())
         return; // no channel mean exceeds 255
-    forEachPixel(picture, 6, [threshold](std::uint8_t* px) {
-        if ((px[0] + px[1] + px[2]) / 3 > threshold) {
-            px[0] = static_cast<std::uint8_t>(255 - px[0]);
-            px[1] = static_cast<std::uint8_t>(255 - px[1]);
-            px[2] = static_cast<std::uint8_t>(255 - px[2]);
-        }
+    // mean > t is sum > 3t + 2; 255 - c is c xor 255, so the pass needs no branch.
+    const int limit = 3 * threshold + 2;
+    forEachPixel(picture, 6, [limit](std::uint8_t* __restrict px) {
+        const auto flip = static_cast<std::uint8_t>(-static_cast<int>(px[0] + px[1] + px[2] > limit));
+        px[0] ^= flip;
+        px[1] ^= flip;
+        px[2] ^= flip;
     });
 }
 
@@ -128,13 +140,21 @@ void TjanPaintFX::ChannelBand(Bitmap24 picture, PaintChannel channel, int low, i
         return;
     const int chosen = static_cast<int>(channel);
     const ByteTable band = makeTable([low, high](int c) { return low < c && c < high ? 255 : 0; });
-    forEachPixel(picture, 3, [&band, chosen, clearOthers](std::uint8_t* px) {
-        if (clearOthers) {
-            const std::uint8_t v = band[px[chosen]];
-            px[0] = px[1] = px[2] = 0;
-            px[chosen] = v;
-        } else {
-            px[chosen] = band[px[chosen]];
+    const int width = picture.width();
+    imaging::parallelRows(picture.height(), width * 3LL, [&](int begin, int end) {
+        const std::uint8_t* __restrict lut = band.data();
+        for (int y = begin; y < end; ++y) {
+            std::uint8_t* __restrict px = picture.row(y);
+            if (clearOthers) {
+                for (int x = 0; x < width; ++x, px += 3) {
+                    const std::uint8_t v = lut[px[chosen]];
+                    px[0] = px[1] = px[2] = 0;
+                    px[chosen] = v;
+                }
+            } else {
+                for (int x = 0; x < width; ++x, px += 3)
+                    px[chosen] = lut[px[chosen]];
+            }
         }
     });
 }
