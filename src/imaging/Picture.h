@@ -37,7 +37,11 @@ public:
     int bitsPerPixel() const { return isNull() ? 0 : image_.depth() == 8 ? 8 : image_.depth() == 24 ? 24 : 32; }
     int bytesPerPixel() const { return bitsPerPixel() / 8; }
     qsizetype bytesPerLine() const { return image_.bytesPerLine(); }
+    // Writing access. A picture that still shares its pixels with a copy gets its own on the
+    // first call; kernels that write from several threads call detach() (requirePicture does)
+    // on the calling thread first, so the threads never copy pixels at the same time.
     uchar* scanLine(int y) { return image_.scanLine(y); }
+    void detach() { image_.bits(); }
     const uchar* scanLine(int y) const { return image_.constScanLine(y); }
 
     // The pixels as they are stored (see the layout above).
