@@ -159,7 +159,8 @@ TEST(EditorCommands, EnabledStatesFollowPictureUndoSeriesAndToolAvailability)
         {"UndoBitBtnNew", false, false, true, false, false},
         {"BitBtnNew1", false, true, true, true, false},
         {"BitBtnNew7", false, true, true, true, false},
-        {"BitBtnNew11", false, false, false, false, false},  // its window does not exist yet
+        {"BitBtnNew11", false, true, true, true, false},
+        {"BitBtnNew14", false, false, false, false, false},  // its window does not exist yet
         {"KalenderDrucken", false, false, false, false, false},
         {"BilderPerEMail", false, false, false, false, false},
         {"LogoAusblenden", true, true, true, true, false},

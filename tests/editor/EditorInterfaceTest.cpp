@@ -173,7 +173,7 @@ TEST_F(EditorInterfaceTest, HiddenToolButtonsStayHiddenWhenAToolStarts)
     auto* crop = child<QToolButton>("BitBtnNew7");
     EXPECT_EQ(crop->defaultAction(), action("BitBtnNew7"));
     EXPECT_TRUE(crop->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("BitBtnNew11")->isEnabled()); // no window yet
+    EXPECT_FALSE(child<QToolButton>("BitBtnNew14")->isEnabled()); // no window yet
 }
 
 TEST_F(EditorInterfaceTest, EnabledStatesWithoutPictureWithPictureAndWithUndoSteps)
