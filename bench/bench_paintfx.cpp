@@ -74,7 +74,8 @@ void BM_PlainCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Times `effect` on a fresh copy of the photo; `source` is an unaltered copy for the warps.
+// Times `effect` on a fresh copy of the photo; `source` is an unaltered copy for the warps. A fixed
+// count of runs: effects that do nothing at their start value would otherwise run for ever.
 void runEffect(benchmark::State& state, const std::function<void(TjanPaintFX&, Picture&, const Picture&)>& effect)
 {
     TjanPaintFX fx;
@@ -101,7 +102,7 @@ void runEffect(benchmark::State& state, const std::function<void(TjanPaintFX&, P
             body;                                                                              \
         });                                                                                    \
     }                                                                                          \
-    BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->UseManualTime()
+    BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
 
 const CurveTable& curve()
 {

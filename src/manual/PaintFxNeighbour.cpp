@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace manual {
 
@@ -104,29 +105,43 @@ void TjanPaintFX::EdgeWrapBlend(Bitmap24 picture, int divisor)
     if (height > 1)
         std::memcpy(top, picture.row(height - 1), static_cast<size_t>(width) * 3);
 
+    // The fades as tables of the real offset diff / band * step for every difference of two
+    // bytes, made with the same expression the pixels would use.
+    auto offsets = [](int band, int step) {
+        std::vector<double> t(511);
+        for (int diff = -255; diff <= 255; ++diff)
+            t[diff + 255] = static_cast<double>(diff) / band * step;
+        return t;
+    };
+    auto fade = [](int from, const double* offset, int to) {
+        return static_cast<Byte>(std::nearbyint(from + offset[to - from + 255]));
+    };
+
     if (rowBand > 1) {
         const Byte* bandEnd = picture.row(rowBand);
         imaging::parallelRows(rowBand - 1, width * 12LL, [&](int begin, int end) {
             for (int r = begin + 1; r < end + 1; ++r) {
+                const std::vector<double> offset = offsets(rowBand, r);
                 Byte* row = picture.row(r);
-                for (int i = 0; i < width * 3; ++i) {
-                    const double from = top[i];
-                    row[i] = static_cast<Byte>(std::nearbyint(from + (bandEnd[i] - from) / rowBand * r));
-                }
+                for (int i = 0; i < width * 3; ++i)
+                    row[i] = fade(top[i], offset.data(), bandEnd[i]);
             }
         });
     }
 
+    std::vector<double> columnOffsets;
+    for (int g = 1; g < colBand; ++g) {
+        const std::vector<double> t = offsets(colBand, g);
+        columnOffsets.insert(columnOffsets.end(), t.begin(), t.end());
+    }
     const int last = width - 1;
     for (int y = 0; y < height; ++y) {
         Byte* row = picture.row(y);
         std::memcpy(row + 3 * last, row, 3);
         for (int g = 1; g < colBand; ++g) {
-            for (int c = 0; c < 3; ++c) {
-                const double from = row[3 * last + c];
-                const double to = row[3 * (width - colBand) + c];
-                row[3 * (last - g) + c] = static_cast<Byte>(std::nearbyint(from + (to - from) / colBand * g));
-            }
+            const double* offset = columnOffsets.data() + static_cast<size_t>(g - 1) * 511;
+            for (int c = 0; c < 3; ++c)
+                row[3 * (last - g) + c] = fade(row[3 * last + c], offset, row[3 * (width - colBand) + c]);
         }
     }
 }

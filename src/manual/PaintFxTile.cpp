@@ -35,15 +35,21 @@ std::vector<std::uint8_t> shrunkTile(const Bitmap24& picture, int size)
 
 // Fills the picture with tiles laid out every `step` pixels. Each later tile covers the earlier
 // ones, so a pixel shows the tile that starts last before it: tile pixel (x mod step, y mod step).
+// The `step` distinct rows are laid out once and copied down the picture.
 void drawTiles(Bitmap24 picture, const std::vector<std::uint8_t>& tile, int size, int step,
                const std::function<void()>& pump)
 {
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        const std::uint8_t* tileRow = tile.data() + static_cast<size_t>(y % step) * size * 3;
-        std::uint8_t* row = picture.row(y);
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
+    std::vector<std::uint8_t> pattern(rowBytes * step);
+    for (int ty = 0; ty < step; ++ty) {
+        const std::uint8_t* tileRow = tile.data() + static_cast<size_t>(ty) * size * 3;
+        std::uint8_t* row = pattern.data() + rowBytes * ty;
         for (int x0 = 0; x0 < width; x0 += step)
             std::memcpy(row + 3 * x0, tileRow, static_cast<size_t>(std::min(step, width - x0)) * 3);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        std::memcpy(picture.row(y), pattern.data() + rowBytes * (y % step), rowBytes);
         if (pump && (y % step == step - 1 || y + 1 == picture.height()))
             pump();
     }
