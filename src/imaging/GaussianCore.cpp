@@ -11,7 +11,7 @@ namespace imaging {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int kStripPixels = 64;
+constexpr int kStripPixels = 32;
 constexpr int kBlockRows = 8;
 
 // One box of radius r with end taps of weight alpha: variance r(r+1)/3 widened to `variance`.
@@ -39,9 +39,19 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
+// One output row of a box pass, and the running sums moved on by one row.
+void boxRow(const float* __restrict before, const float* __restrict after, const float* __restrict leaving,
+            float* __restrict out, float* __restrict sum, int width, float alpha, float norm)
+{
+    for (int j = 0; j < width; ++j) {
+        const float s = sum[j];
+        out[j] = (s + alpha * (before[j] + after[j])) * norm;
+        sum[j] = s + (after[j] - leaving[j]);
+    }
+}
+
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
-void boxColumns(const float* __restrict in, float* __restrict out, int rows, int width, const ExtendedBox& box,
-                float* __restrict sum)
+void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
 {
     const int r = box.radius;
     std::fill(sum, sum + width, 0.0f);
@@ -50,20 +60,45 @@ void boxColumns(const float* __restrict in, float* __restrict out, int rows, int
         for (int j = 0; j < width; ++j)
             sum[j] += row[j];
     }
-    const float alpha = box.alpha, norm = box.norm;
-    for (int i = 0; i < rows; ++i) {
-        const float* __restrict before = in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width;
-        const float* __restrict after = in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width;
-        const float* __restrict leaving = in + static_cast<size_t>(clampIndex(i - r, rows)) * width;
-        float* __restrict o = out + static_cast<size_t>(i) * width;
-        for (int j = 0; j < width; ++j) {
-            o[j] = (sum[j] + alpha * (before[j] + after[j])) * norm;
-            sum[j] += after[j] - leaving[j];
-        }
+    for (int i = 0; i < rows; ++i)
+        boxRow(in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width,
+               in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width,
+               in + static_cast<size_t>(clampIndex(i - r, rows)) * width, out + static_cast<size_t>(i) * width,
+               sum, width, box.alpha, box.norm);
+}
+
+void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
+{
+    for (int j = 0; j < n; ++j)
+        out[j] = in[j];
+}
+
+// Values with 8 fraction bits; the smoothed values lie in 0..255, the clamp only guards.
+void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const int v = static_cast<int>(in[j] * 256.0f + 0.5f);
+        out[j] = static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
     }
 }
 
-inline uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : static_cast<int>(v + 0.5f)); }
+void fixed8ToFloats(const uint16_t* __restrict in, float* __restrict out, int n)
+{
+    for (int j = 0; j < n; ++j)
+        out[j] = in[j] * (1.0f / 256.0f);
+}
+
+inline uint8_t toByte(float v)
+{
+    const int i = static_cast<int>(v + 0.5f);
+    return static_cast<uint8_t>(i < 0 ? 0 : i > 255 ? 255 : i);
+}
+
+void floatsToBytes(const float* __restrict in, uchar* __restrict out, int n)
+{
+    for (int j = 0; j < n; ++j)
+        out[j] = toByte(in[j]);
+}
 
 // The pixel layout as template arguments, so the per-pixel loops have fixed trip counts.
 template <int bpp>
@@ -85,18 +120,19 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
             for (int y = 0; y < h; ++y) {
                 const uchar* in = picture.scanLine(area.top() + y) + (area.left() + x0) * bpp;
                 float* o = a.data() + static_cast<size_t>(y) * width;
-                for (int x = 0; x < sw; ++x)
-                    for (int c = 0; c < ch; ++c)
-                        o[x * ch + c] = in[x * bpp + c];
+                if constexpr (bpp == ch)
+                    bytesToFloats(in, o, width);
+                else
+                    for (int x = 0; x < sw; ++x)
+                        for (int c = 0; c < ch; ++c)
+                            o[x * ch + c] = in[x * bpp + c];
             }
             boxColumns(a.data(), b.data(), h, width, box, sum.data());
             boxColumns(b.data(), a.data(), h, width, box, sum.data());
             boxColumns(a.data(), b.data(), h, width, box, sum.data());
             for (int y = 0; y < h; ++y) {
                 const float* in = b.data() + static_cast<size_t>(y) * width;
-                uint16_t* o = mid.data() + (static_cast<size_t>(y) * w + x0) * ch;
-                for (int j = 0; j < width; ++j)
-                    o[j] = static_cast<uint16_t>(std::clamp(in[j] * 256.0f + 0.5f, 0.0f, 65535.0f));
+                floatsToFixed8(in, mid.data() + (static_cast<size_t>(y) * w + x0) * ch, width);
             }
         }
     });
@@ -105,32 +141,40 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
     // holds the block's rows side by side: the same column pass then runs across the block, with
     // no dependency from one value to the next inside the vector.
     const int blocks = (h + kBlockRows - 1) / kBlockRows;
+    uchar* const resultRows = result.scanLine(0);
+    const qsizetype resultStride = result.bytesPerLine();
     parallelRows(blocks, static_cast<long long>(w) * ch * kBlockRows * 8, [&](int begin, int end) {
-        const int lane = kBlockRows * ch;
-        std::vector<float> a(static_cast<size_t>(w) * lane), b(a.size()), sum(lane);
+        constexpr int lane = kBlockRows * ch;
+        std::vector<float> a(static_cast<size_t>(w) * lane), b(a.size()), sum(lane), line(static_cast<size_t>(w) * ch);
         for (int blk = begin; blk < end; ++blk) {
             const int y0 = blk * kBlockRows, rowsHere = std::min(kBlockRows, h - y0);
             for (int r = 0; r < kBlockRows; ++r) {
                 // Rows past the bottom repeat the last one; they are computed and dropped.
-                const uint16_t* in = mid.data() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch;
+                fixed8ToFloats(mid.data() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch, line.data(), w * ch);
                 float* o = a.data() + r * ch;
                 for (int x = 0; x < w; ++x)
                     for (int c = 0; c < ch; ++c)
-                        o[static_cast<size_t>(x) * lane + c] = in[x * ch + c] * (1.0f / 256.0f);
+                        o[static_cast<size_t>(x) * lane + c] = line[x * ch + c];
             }
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
             boxColumns(b.data(), a.data(), w, lane, box, sum.data());
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
             for (int r = 0; r < rowsHere; ++r) {
                 const int y = y0 + r;
-                uchar* out = result.scanLine(y);
-                const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
+                uchar* out = resultRows + static_cast<size_t>(y) * resultStride;
                 const float* in = b.data() + r * ch;
-                for (int x = 0; x < w; ++x) {
+                for (int x = 0; x < w; ++x)
                     for (int c = 0; c < ch; ++c)
-                        out[x * bpp + c] = toByte(in[static_cast<size_t>(x) * lane + c]);
-                    if (bpp == 4)
+                        line[x * ch + c] = in[static_cast<size_t>(x) * lane + c];
+                if constexpr (bpp == ch) {
+                    floatsToBytes(line.data(), out, w * ch);
+                } else {
+                    const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
+                    for (int x = 0; x < w; ++x) {
+                        for (int c = 0; c < ch; ++c)
+                            out[x * bpp + c] = toByte(line[x * ch + c]);
                         out[x * 4 + 3] = src[x * 4 + 3];
+                    }
                 }
             }
         }
