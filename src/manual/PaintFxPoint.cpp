@@ -1,10 +1,14 @@
 // Point operations: every pixel depends on itself only.
 
 #include "manual/PaintFxRows.h"
+#include "manual/PaintFxVector.h"
 #include "manual/zudPaintFX.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace manual {
@@ -22,62 +26,123 @@ ByteTable makeTable(Rule rule)
     return table;
 }
 
-// Pixel loop for rules that need the whole pixel; rows are independent.
-template <class PixelRule>
-void forEachPixel(Bitmap24 picture, long long costPerPixel, PixelRule rule)
+ByteTable lightnessTable(int amount)
 {
+    return makeTable([amount](int c) { return c + amount * (255 - c) / 255; });
+}
+
+ByteTable contrastTable(int amount)
+{
+    return makeTable([amount](int c) {
+        const int d = amount * std::abs(127 - c) / 255;
+        return c > 127 ? c + d : c - d;
+    });
+}
+
+// Lightness, saturation and contrast of one pixel from tables: `before` on each byte, then the
+// saturation with the mean of the three results, then `after` on each byte. greyTable[grey * 256 + c]
+// holds after[ClampByte(grey + factor * (c - grey) / 255)], 64 KiB for the whole pass.
+template <bool WithBefore>
+void adjustPixels(Bitmap24 picture, const ByteTable& before, int factor, const ByteTable& after)
+{
+    std::vector<std::uint8_t> greyTable(256 * 256);
+    for (int grey = 0; grey < 256; ++grey)
+        for (int c = 0; c < 256; ++c)
+            greyTable[grey * 256 + c] = after[ClampByte(grey + factor * (c - grey) / 255)];
     const int width = picture.width();
-    imaging::parallelRows(picture.height(), width * costPerPixel, [&](int begin, int end) {
+    imaging::parallelRows(picture.height(), width * 12LL, [&](int begin, int end) {
+        const std::uint8_t* __restrict table = greyTable.data();
+        const std::uint8_t* __restrict lut = before.data();
         for (int y = begin; y < end; ++y) {
             std::uint8_t* __restrict px = picture.row(y);
-            for (int x = 0; x < width; ++x, px += 3)
-                rule(px);
+            for (int x = 0; x < width; ++x, px += 3) {
+                const std::uint8_t b = WithBefore ? lut[px[0]] : px[0];
+                const std::uint8_t g = WithBefore ? lut[px[1]] : px[1];
+                const std::uint8_t r = WithBefore ? lut[px[2]] : px[2];
+                const std::uint8_t* __restrict forGrey = table + ((b + g + r) / 3) * 256;
+                px[0] = forGrey[b];
+                px[1] = forGrey[g];
+                px[2] = forGrey[r];
+            }
         }
     });
 }
 
 } // namespace
 
+// Both shifts below are t = floor(|amount| * m / 255) for a distance m >= 0, added or subtracted
+// by sign; in 16 bits while |amount| * m stays below 65536, through the table beyond.
 void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
 {
     if (amount == 0 || picture.isEmpty())
         return;
-    detail::applyByteTable(picture, makeTable([amount](int c) { return c + amount * (255 - c) / 255; }));
+    if (std::abs(amount) > 257) {
+        detail::applyByteTable(picture, lightnessTable(amount));
+        return;
+    }
+    const auto size = static_cast<std::uint16_t>(std::abs(amount));
+    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
+    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
+        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * (255 - c)));
+        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ negate) - negate)));
+    });
 }
 
 void TjanPaintFX::ContrastAdjust(Bitmap24 picture, int amount)
 {
     if (amount == 0 || picture.isEmpty())
         return;
-    detail::applyByteTable(picture, makeTable([amount](int c) {
-        const int d = amount * std::abs(127 - c) / 255;
-        return c > 127 ? c + d : c - d;
-    }));
+    if (std::abs(amount) > 511) {
+        detail::applyByteTable(picture, contrastTable(amount));
+        return;
+    }
+    const auto size = static_cast<std::uint16_t>(std::abs(amount));
+    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
+    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
+        // below is all ones under 127 (at 127 the distance is 0): the shift there goes down.
+        const auto fromMiddle = static_cast<std::int16_t>(c - 127);
+        const auto below = static_cast<std::uint16_t>(fromMiddle >> 15);
+        const auto distance = static_cast<std::uint16_t>((fromMiddle ^ below) - below);
+        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * distance));
+        const std::uint16_t sign = negate ^ below;
+        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ sign) - sign)));
+    });
 }
 
 void TjanPaintFX::SaturationAdjust(Bitmap24 picture, int factor)
 {
     if (factor == 255 || picture.isEmpty())
         return;
-    // result[grey][c] = ClampByte(grey + factor * (c - grey) / 255), 64 KiB for the whole pass.
-    std::vector<std::uint8_t> result(256 * 256);
-    for (int grey = 0; grey < 256; ++grey)
-        for (int c = 0; c < 256; ++c)
-            result[grey * 256 + c] = ClampByte(grey + factor * (c - grey) / 255);
-    const int width = picture.width();
-    imaging::parallelRows(picture.height(), width * 12LL, [&](int begin, int end) {
-        const std::uint8_t* __restrict table = result.data();
-        for (int y = begin; y < end; ++y) {
-            std::uint8_t* __restrict px = picture.row(y);
-            for (int x = 0; x < width; ++x, px += 3) {
-                const std::uint8_t* __restrict forGrey = table + ((px[0] + px[1] + px[2]) / 3) * 256;
-                const std::uint8_t b = forGrey[px[0]], g = forGrey[px[1]], r = forGrey[px[2]];
-                px[0] = b;
-                px[1] = g;
-                px[2] = r;
-            }
+    ByteTable same{};
+    for (int c = 0; c < 256; ++c)
+        same[c] = static_cast<std::uint8_t>(c);
+    adjustPixels<false>(picture, same, factor, same);
+}
+
+void TjanPaintFX::AdjustColours(Bitmap24 picture, int lightness, int saturation, int contrast)
+{
+    if (picture.isEmpty())
+        return;
+    if (saturation == 255) {
+        // Without the saturation every byte goes its own way: both shifts fold into one table.
+        if (lightness == 0) {
+            ContrastAdjust(picture, contrast);
+        } else if (contrast == 0) {
+            LightnessShift(picture, lightness);
+        } else {
+            const ByteTable first = lightnessTable(lightness), second = contrastTable(contrast);
+            ByteTable both{};
+            for (int c = 0; c < 256; ++c)
+                both[c] = second[first[c]];
+            detail::applyByteTable(picture, both);
         }
-    });
+        return;
+    }
+    const ByteTable after = contrastTable(contrast);
+    if (lightness == 0)
+        adjustPixels<false>(picture, after, saturation, after);
+    else
+        adjustPixels<true>(picture, lightnessTable(lightness), saturation, after);
 }
 
 void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
@@ -116,12 +181,41 @@ void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
     if (threshold >= 255 || picture.isEmpty())
         return; // no channel mean exceeds 255
     // mean > t is sum > 3t + 2; 255 - c is c xor 255, so the pass needs no branch.
-    const int limit = 3 * threshold + 2;
-    forEachPixel(picture, 6, [limit](std::uint8_t* __restrict px) {
+    const auto limit = static_cast<std::int16_t>(3 * std::max(threshold, -1) + 2);
+    const auto solarizePixel = [limit](std::uint8_t* px) {
         const auto flip = static_cast<std::uint8_t>(-static_cast<int>(px[0] + px[1] + px[2] > limit));
         px[0] ^= flip;
         px[1] ^= flip;
         px[2] ^= flip;
+    };
+    // In a block every byte sums its own pixel: the next two bytes at a blue byte, the two
+    // neighbours at a green one, the two before at a red one. Blocks start at the second pixel
+    // and end before the last one, so the neighbours read stay inside the row.
+    static constexpr auto atBlue = detail::channelMask<std::uint16_t>(0);
+    static constexpr auto atGreen = detail::channelMask<std::uint16_t>(1);
+    static constexpr auto atRed = detail::channelMask<std::uint16_t>(2);
+    const int rowBytes = picture.width() * 3;
+    imaging::parallelRows(picture.height(), rowBytes * 2LL, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            std::uint8_t* row = picture.row(y);
+            solarizePixel(row);
+            int i = 3;
+            for (; i + detail::kBlockBytes + 2 <= rowBytes; i += detail::kBlockBytes) {
+                alignas(16) std::uint8_t out[detail::kBlockBytes];
+                {
+                    const std::uint8_t* __restrict in = row + i;
+                    for (int j = 0; j < detail::kBlockBytes; ++j) {
+                        const std::uint16_t sum = in[j] + ((in[j + 1] + in[j + 2]) & atBlue[j])
+                                                  + ((in[j - 1] + in[j + 1]) & atGreen[j])
+                                                  + ((in[j - 2] + in[j - 1]) & atRed[j]);
+                        out[j] = in[j] ^ (static_cast<std::int16_t>(sum) > limit ? 0xff : 0);
+                    }
+                }
+                std::memcpy(row + i, out, sizeof out);
+            }
+            for (; i < rowBytes; i += 3)
+                solarizePixel(row + i);
+        }
     });
 }
 
@@ -139,21 +233,33 @@ void TjanPaintFX::ChannelBand(Bitmap24 picture, PaintChannel channel, int low, i
     if (picture.isEmpty())
         return;
     const int chosen = static_cast<int>(channel);
-    const ByteTable band = makeTable([low, high](int c) { return low < c && c < high ? 255 : 0; });
+    // Bounds beyond -1 and 256 select the same bytes and keep the comparisons in 16 bits.
+    const auto lo = static_cast<std::int16_t>(std::clamp(low, -1, 256));
+    const auto hi = static_cast<std::int16_t>(std::clamp(high, -1, 256));
+    const auto band = [lo, hi](std::int16_t c) -> std::uint8_t { return lo < c && c < hi ? 0xff : 0; };
+    // Whole blocks: the chosen byte of each pixel takes its band value, the others become 0 or stay.
+    static constexpr std::array<std::array<std::uint8_t, detail::kBlockBytes>, 3> masks = {
+        detail::channelMask<std::uint8_t>(0), detail::channelMask<std::uint8_t>(1), detail::channelMask<std::uint8_t>(2)};
+    const std::uint8_t keep = clearOthers ? 0 : 0xff;
     const int width = picture.width();
-    imaging::parallelRows(picture.height(), width * 3LL, [&](int begin, int end) {
-        const std::uint8_t* __restrict lut = band.data();
+    const int rowBytes = width * 3;
+    imaging::parallelRows(picture.height(), rowBytes, [=](int begin, int end) {
+        const std::uint8_t* __restrict mask = masks[chosen].data();
+        const auto inBand = band; // a local copy: the byte stores cannot alias its bounds
         for (int y = begin; y < end; ++y) {
-            std::uint8_t* __restrict px = picture.row(y);
-            if (clearOthers) {
-                for (int x = 0; x < width; ++x, px += 3) {
-                    const std::uint8_t v = lut[px[chosen]];
-                    px[0] = px[1] = px[2] = 0;
-                    px[chosen] = v;
+            std::uint8_t* __restrict row = picture.row(y);
+            int i = 0;
+            for (; i + detail::kBlockBytes <= rowBytes; i += detail::kBlockBytes) {
+                for (int j = 0; j < detail::kBlockBytes; ++j) {
+                    const std::uint8_t c = row[i + j];
+                    row[i + j] = static_cast<std::uint8_t>((mask[j] & inBand(c)) | (~mask[j] & keep & c));
                 }
-            } else {
-                for (int x = 0; x < width; ++x, px += 3)
-                    px[chosen] = lut[px[chosen]];
+            }
+            for (; i < rowBytes; i += 3) {
+                const std::uint8_t v = inBand(row[i + chosen]);
+                if (clearOthers)
+                    row[i] = row[i + 1] = row[i + 2] = 0;
+                row[i + chosen] = v;
             }
         }
     });

@@ -106,10 +106,7 @@ void TjanDrawImage::effectOnWorkBitmap(ManualEffect effect, int value, int extra
 void TjanDrawImage::ApplyAdjustments(int brightness, int colour, int contrast)
 {
     LoadWorkBitmap();
-    const Bitmap24 view(surface_.result);
-    fx_.LightnessShift(view, brightness);
-    fx_.SaturationAdjust(view, colour);
-    fx_.ContrastAdjust(view, contrast);
+    fx_.AdjustColours(Bitmap24(surface_.result), brightness, colour, contrast);
     lastAdjustments_ = {brightness, colour, contrast};
     if (previewChanged_)
         previewChanged_();

@@ -37,6 +37,8 @@ public:
     void LightnessShift(Bitmap24 picture, int amount);       // amount -255..255
     void ContrastAdjust(Bitmap24 picture, int amount);       // amount -255..255
     void SaturationAdjust(Bitmap24 picture, int factor);     // factor 0..500, 255 neutral
+    // LightnessShift, SaturationAdjust and ContrastAdjust in this order, in one pass.
+    void AdjustColours(Bitmap24 picture, int lightness, int saturation, int contrast);
     void ColorNoise(Bitmap24 picture, int range);            // draws blue, green, red per pixel
     void MonoNoise(Bitmap24 picture, int range);             // one draw per pixel
     void SolarizeAbove(Bitmap24 picture, int threshold);     // inverts where channel mean > threshold

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace manual;
 using namespace paintfx_test;
@@ -89,6 +90,11 @@ std::vector<PointCase> pointCases()
                              band(channel, 10, 128, clear)});
         }
     }
+    for (auto [low, high] : {std::pair{-5, 300}, std::pair{-1, 0}, std::pair{254, 1000}, std::pair{200, 100}}) {
+        cases.push_back({"ChannelBand beyond the byte range",
+                         [=](TjanPaintFX& fx, Bitmap24 p) { fx.ChannelBand(p, PaintChannel::Green, low, high, false); },
+                         band(1, low, high, false)});
+    }
     for (int n : {1, 3}) {
         cases.push_back({"LightCurve", [n](TjanPaintFX&, Bitmap24 p) { LightCurve(p, n, curve()); },
                          perChannel([n](int c) {
@@ -102,16 +108,105 @@ std::vector<PointCase> pointCases()
 
 TEST(PaintFxPoint, EveryOperationMatchesItsPixelRuleOnAllByteValues)
 {
-    const imaging::Picture original = distinctPicture(16, 16);
-    for (const PointCase& pc : pointCases()) {
+    // 83 pixels a row: whole blocks of 16 pixels and leftover pixels at both ends of the row.
+    for (const imaging::Picture& original : {distinctPicture(16, 16), distinctPicture(83, 5, 9)}) {
+        for (const PointCase& pc : pointCases()) {
+            imaging::Picture p = original;
+            TjanPaintFX fx;
+            pc.operation(fx, Bitmap24(p));
+            Pixels expected = toPixels(original);
+            for (int y = 0; y < expected.height; ++y)
+                for (int x = 0; x < expected.width; ++x)
+                    pc.rule(expected.at(x, y, 0), expected.at(x, y, 1), expected.at(x, y, 2));
+            EXPECT_EQ(firstDifference(p, expected), "") << pc.name << " on " << original.width() << " x " << original.height();
+        }
+    }
+}
+
+TEST(PaintFxPoint, ShiftsMatchTheirRuleForEveryAmountAndByte)
+{
+    const imaging::Picture original = distinctPicture(256, 1); // every byte value in every channel
+    const Pixels bytes = toPixels(original);
+    TjanPaintFX fx;
+    for (int a = -600; a <= 600; ++a) {
+        imaging::Picture lighter = original, contrasted = original;
+        fx.LightnessShift(Bitmap24(lighter), a);
+        fx.ContrastAdjust(Bitmap24(contrasted), a);
+        for (size_t i = 0; i < bytes.v.size(); ++i) {
+            const int c = bytes.v[i];
+            const int d = a * std::abs(127 - c) / 255;
+            ASSERT_EQ(lighter.scanLine(0)[i], clampByte(c + a * (255 - c) / 255)) << "lightness " << a << " byte " << c;
+            ASSERT_EQ(contrasted.scanLine(0)[i], clampByte(c > 127 ? c + d : c - d)) << "contrast " << a << " byte " << c;
+        }
+    }
+}
+
+// 4096 x 4096 pixels: every blue, green, red combination once.
+const imaging::Picture& everyColour()
+{
+    static const imaging::Picture picture = [] {
+        imaging::Picture p(4096, 4096, 24);
+        for (int y = 0; y < 4096; ++y) {
+            std::uint8_t* row = p.scanLine(y);
+            for (int x = 0; x < 4096; ++x) {
+                row[3 * x] = static_cast<std::uint8_t>(x);
+                row[3 * x + 1] = static_cast<std::uint8_t>(x >> 8 | (y & 15) << 4);
+                row[3 * x + 2] = static_cast<std::uint8_t>(y >> 4);
+            }
+        }
+        return p;
+    }();
+    return picture;
+}
+
+TEST(PaintFxPoint, WholePixelRulesHoldForEveryColour)
+{
+    const imaging::Picture& original = everyColour();
+    TjanPaintFX fx;
+    for (int factor : {0, 250, 500}) {
         imaging::Picture p = original;
-        TjanPaintFX fx;
-        pc.operation(fx, Bitmap24(p));
-        Pixels expected = toPixels(original);
-        for (int y = 0; y < expected.height; ++y)
-            for (int x = 0; x < expected.width; ++x)
-                pc.rule(expected.at(x, y, 0), expected.at(x, y, 1), expected.at(x, y, 2));
-        EXPECT_EQ(firstDifference(p, expected), "") << pc.name;
+        fx.SaturationAdjust(Bitmap24(p), factor);
+        for (int y = 0; y < p.height(); ++y) {
+            const std::uint8_t* in = original.scanLine(y);
+            const std::uint8_t* out = p.scanLine(y);
+            for (int x = 0; x < p.width() * 3; x += 3) {
+                const int grey = (in[x] + in[x + 1] + in[x + 2]) / 3;
+                for (int c = 0; c < 3; ++c)
+                    if (out[x + c] != clampByte(grey + factor * (in[x + c] - grey) / 255))
+                        FAIL() << "saturation " << factor << " at " << x / 3 << ", " << y;
+            }
+        }
+    }
+    for (int threshold : {-1, 0, 100, 254}) {
+        imaging::Picture p = original;
+        fx.SolarizeAbove(Bitmap24(p), threshold);
+        for (int y = 0; y < p.height(); ++y) {
+            const std::uint8_t* in = original.scanLine(y);
+            const std::uint8_t* out = p.scanLine(y);
+            for (int x = 0; x < p.width() * 3; x += 3) {
+                const bool invert = (in[x] + in[x + 1] + in[x + 2]) / 3 > threshold;
+                for (int c = 0; c < 3; ++c)
+                    if (out[x + c] != (invert ? 255 - in[x + c] : in[x + c]))
+                        FAIL() << "solarise " << threshold << " at " << x / 3 << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(PaintFxPoint, AdjustColoursInOnePassEqualsTheThreeOperationsInTurn)
+{
+    const imaging::Picture& original = everyColour();
+    TjanPaintFX fx;
+    const int values[][3] = {{0, 250, 0}, {40, 350, -30}, {-255, 0, 255}, {255, 500, -255}, {0, 255, 37},
+                             {-20, 255, 0}, {90, 255, -90}, {-3, 120, 0}, {0, 255, 0}};
+    for (const auto& [lightness, saturation, contrast] : values) {
+        imaging::Picture inTurn = original, together = original;
+        const Bitmap24 view(inTurn);
+        fx.LightnessShift(view, lightness);
+        fx.SaturationAdjust(view, saturation);
+        fx.ContrastAdjust(view, contrast);
+        fx.AdjustColours(Bitmap24(together), lightness, saturation, contrast);
+        EXPECT_TRUE(inTurn == together) << lightness << ", " << saturation << ", " << contrast;
     }
 }
 
