@@ -14,7 +14,15 @@ void gaussianBlur(Picture& picture, int radius)
     const QRect area = picture.workArea();
     if (radius == 0 || area.isEmpty())
         return;
-    const Picture smoothed = gaussianSmoothed(picture, area, blurSigmaForRadius(radius));
+    Picture smoothed = gaussianSmoothed(picture, area, blurSigmaForRadius(radius));
+    if (area == picture.rect()) {
+        // The whole picture: take the new pixels as they are instead of copying them over.
+        const QRect region = picture.region();
+        picture = std::move(smoothed);
+        if (!region.isNull())
+            picture.setRegionRect(region);
+        return;
+    }
     combinePicture(picture, area, smoothed, QPoint(0, 0));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace imaging {
@@ -107,11 +108,14 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
     constexpr int ch = bpp < 3 ? bpp : 3;
     const int w = area.width(), h = area.height();
     const ExtendedBox box = boxFor(sigma);
-    Picture result(w, h, picture.bitsPerPixel());
+    // Every pixel of the result is written below, so it starts unfilled.
+    Picture result = Picture::fromImage(QImage(w, h, formatForBits(picture.bitsPerPixel())), picture.bitsPerPixel());
+    if (result.isNull())
+        throw ImagingError("not enough memory to blur a picture of this size");
 
     // Down the columns first, in strips of columns so the working set stays in cache; the
     // intermediate keeps 8 fraction bits.
-    std::vector<uint16_t> mid(static_cast<size_t>(w) * h * ch);
+    std::unique_ptr<uint16_t[]> mid(new uint16_t[static_cast<size_t>(w) * h * ch]);
     const int strips = (w + kStripPixels - 1) / kStripPixels;
     parallelRows(strips, static_cast<long long>(h) * kStripPixels * ch * 8, [&](int begin, int end) {
         std::vector<float> a(static_cast<size_t>(h) * kStripPixels * ch), b(a.size()), sum(kStripPixels * ch);
@@ -132,7 +136,7 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
             boxColumns(a.data(), b.data(), h, width, box, sum.data());
             for (int y = 0; y < h; ++y) {
                 const float* in = b.data() + static_cast<size_t>(y) * width;
-                floatsToFixed8(in, mid.data() + (static_cast<size_t>(y) * w + x0) * ch, width);
+                floatsToFixed8(in, mid.get() + (static_cast<size_t>(y) * w + x0) * ch, width);
             }
         }
     });
@@ -150,7 +154,7 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
             const int y0 = blk * kBlockRows, rowsHere = std::min(kBlockRows, h - y0);
             for (int r = 0; r < kBlockRows; ++r) {
                 // Rows past the bottom repeat the last one; they are computed and dropped.
-                fixed8ToFloats(mid.data() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch, line.data(), w * ch);
+                fixed8ToFloats(mid.get() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch, line.data(), w * ch);
                 float* o = a.data() + r * ch;
                 for (int x = 0; x < w; ++x)
                     for (int c = 0; c < ch; ++c)
