@@ -188,33 +188,12 @@ void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
         px[1] ^= flip;
         px[2] ^= flip;
     };
-    // In a block every byte sums its own pixel: the next two bytes at a blue byte, the two
-    // neighbours at a green one, the two before at a red one. Blocks start at the second pixel
-    // and end before the last one, so the neighbours read stay inside the row.
-    static constexpr auto atBlue = detail::channelMask<std::uint16_t>(0);
-    static constexpr auto atGreen = detail::channelMask<std::uint16_t>(1);
-    static constexpr auto atRed = detail::channelMask<std::uint16_t>(2);
-    const int rowBytes = picture.width() * 3;
-    imaging::parallelRows(picture.height(), rowBytes * 2LL, [&](int begin, int end) {
+    const int width = picture.width();
+    imaging::parallelRows(picture.height(), width * 6LL, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             std::uint8_t* row = picture.row(y);
-            solarizePixel(row);
-            int i = 3;
-            for (; i + detail::kBlockBytes + 2 <= rowBytes; i += detail::kBlockBytes) {
-                alignas(16) std::uint8_t out[detail::kBlockBytes];
-                {
-                    const std::uint8_t* __restrict in = row + i;
-                    for (int j = 0; j < detail::kBlockBytes; ++j) {
-                        const std::uint16_t sum = in[j] + ((in[j + 1] + in[j + 2]) & atBlue[j])
-                                                  + ((in[j - 1] + in[j + 1]) & atGreen[j])
-                                                  + ((in[j - 2] + in[j - 1]) & atRed[j]);
-                        out[j] = in[j] ^ (static_cast<std::int16_t>(sum) > limit ? 0xff : 0);
-                    }
-                }
-                std::memcpy(row + i, out, sizeof out);
-            }
-            for (; i < rowBytes; i += 3)
-                solarizePixel(row + i);
+            for (int x = 0; x < width; ++x)
+                solarizePixel(row + 3 * x);
         }
     });
 }
