@@ -287,6 +287,9 @@ private:
     bool ribbonMode_ = true;
     bool inchMode_ = false;
     QString photoManager_;
+    // Help pages of the interface language (a missing one is reported) and the edition's web page.
+    void openHelpPage(const QString& page);
+    void openEditionWebPage();
     ShellOpener shellOpener_;
     ProgramStarter programStarter_;
 };

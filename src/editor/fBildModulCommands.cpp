@@ -461,10 +461,13 @@ void TBildModulForm::ExifAnzeigenClick()
 
 void TBildModulForm::HilfedateiClick()
 {
+    openHelpPage(values_.helpPage.isEmpty() ? QString::fromLatin1(app::kHelpPage) : values_.helpPage);
+}
+
+void TBildModulForm::openHelpPage(const QString& page)
+{
     const QString folder = values_.helpFolder.isEmpty() ? app::helpFolderForIndex(values_.languageIndex)
                                                         : values_.helpFolder;
-    const QString page = values_.helpPage.isEmpty() ? QString::fromLatin1(app::kHelpPage)
-                                                    : values_.helpPage;
     const QString path = values_.programFolder + folder + page;
     auto& dialogs = widgets::DialogService::instance();
     if (!QFileInfo(path).isFile()) {
@@ -480,6 +483,11 @@ void TBildModulForm::HilfedateiClick()
 void TBildModulForm::UpdatePruefenClick()
 {
     // There is no update service: the edition's web page tells about new versions.
+    openEditionWebPage();
+}
+
+void TBildModulForm::openEditionWebPage()
+{
     if (values_.webAddressText.isEmpty() || !shellOpener_(values_.webAddressText))
         widgets::DialogService::instance().warning(
             this, values_.windowTitle, tr("Die Internetseite konnte nicht geöffnet werden."));

@@ -114,25 +114,12 @@ void TBildModulForm::RoteAugenZurueckBitBtnClick()
 
 void TBildModulForm::RoteAugenHelpLabelClick()
 {
-    const QString folder = values_.helpFolder.isEmpty() ? app::helpFolderForIndex(values_.languageIndex)
-                                                        : values_.helpFolder;
-    const QString path = values_.programFolder + folder + QStringLiteral("roteaugen.html");
-    auto& dialogs = widgets::DialogService::instance();
-    if (!QFileInfo(path).isFile()) {
-        dialogs.warning(this, values_.windowTitle,
-                        tr("Die Hilfedatei wurde nicht gefunden:") + QLatin1Char(' ') + path);
-        return;
-    }
-    if (!shellOpener_(path))
-        dialogs.warning(this, values_.windowTitle,
-                        tr("Die Hilfedatei konnte nicht geöffnet werden:") + QLatin1Char(' ') + path);
+    openHelpPage(QStringLiteral("roteaugen.html"));
 }
 
 void TBildModulForm::RoteAugenVideoLabelClick()
 {
-    if (values_.webAddressText.isEmpty() || !shellOpener_(values_.webAddressText))
-        widgets::DialogService::instance().warning(
-            this, values_.windowTitle, tr("Die Internetseite konnte nicht geöffnet werden."));
+    openEditionWebPage();
 }
 
 } // namespace editor
