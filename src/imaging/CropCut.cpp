@@ -3,6 +3,7 @@
 // and the four neighbours are blended with 8-bit weights.
 
 #include "imaging/CropCut.h"
+#include "imaging/FillPixel.h"
 
 #include "imaging/Geometry.h"
 #include "imaging/ParallelRows.h"
@@ -23,18 +24,6 @@ constexpr int kMaxSide = 25000;
 double cross(QPointF a, QPointF b, QPointF c)
 {
     return (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
-}
-
-void fillBytes(QRgb fill, int bits, uint8_t out[4])
-{
-    if (bits == 8) {
-        out[0] = static_cast<uint8_t>(qGray(fill));
-        return;
-    }
-    out[0] = static_cast<uint8_t>(qBlue(fill));
-    out[1] = static_cast<uint8_t>(qGreen(fill));
-    out[2] = static_cast<uint8_t>(qRed(fill));
-    out[3] = bits == 32 ? static_cast<uint8_t>(qAlpha(fill)) : 255;
 }
 
 // Result pixel (x, y) samples the source at map(x + 0.5, y + 0.5).
@@ -91,7 +80,7 @@ template <bool Projective>
 void sample(const Picture& src, Picture& dst, const Homography& h, QRgb fill)
 {
     uint8_t fillPixel[4] = {};
-    fillBytes(fill, src.bitsPerPixel(), fillPixel);
+    fillPixelBytes(fill, src.bitsPerPixel(), fillPixel);
     switch (src.bytesPerPixel()) {
     case 1: sampleRows<Projective, 1>(src, dst, h, fillPixel); break;
     case 3: sampleRows<Projective, 3>(src, dst, h, fillPixel); break;

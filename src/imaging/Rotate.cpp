@@ -3,6 +3,7 @@
 // count as the fill colour (which also smooths the turned picture's edges against the fill).
 
 #include "imaging/Geometry.h"
+#include "imaging/FillPixel.h"
 #include "imaging/ParallelRows.h"
 #include "imaging/RequirePicture.h"
 
@@ -15,19 +16,6 @@
 namespace imaging {
 
 namespace {
-
-// The fill colour laid out as the picture stores a pixel.
-void fillBytes(QRgb fill, int bits, uint8_t out[4])
-{
-    if (bits == 8) {
-        out[0] = static_cast<uint8_t>(qGray(fill));
-        return;
-    }
-    out[0] = static_cast<uint8_t>(qBlue(fill));
-    out[1] = static_cast<uint8_t>(qGreen(fill));
-    out[2] = static_cast<uint8_t>(qRed(fill));
-    out[3] = static_cast<uint8_t>(qAlpha(fill));
-}
 
 // quarters: 1 = 90 clockwise, 2 = 180, 3 = 270 clockwise. The canvas is swapped for odd turns.
 Picture turnQuarters(const Picture& src, int quarters)
@@ -87,7 +75,7 @@ Picture turnFree(const Picture& src, double degrees, bool resize, QRgb fill)
             throw ImagingError("rotate: the turned picture would be too large");
     }
     uint8_t fillPixel[4] = {};
-    fillBytes(fill, src.bitsPerPixel(), fillPixel);
+    fillPixelBytes(fill, src.bitsPerPixel(), fillPixel);
     Picture dst(dw, dh, src.bitsPerPixel());
 
     // Source position of destination pixel centre (x, y), in source pixel units with pixel centres

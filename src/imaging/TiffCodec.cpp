@@ -111,20 +111,34 @@ TIFF* openTiff(MemoryStream& stream, const char* mode, TiffMessages& messages)
                 + (messages.error.empty() ? std::string() : " (" + messages.error + ")"));
 }
 
+// A TIFF opened for reading from memory; the members are closed in reverse order, the file
+// before the stream it reads.
+struct TiffReader {
+    MemoryStream stream;
+    TiffMessages messages;
+    TiffFile file;
+
+    explicit TiffReader(const QByteArray& data)
+    {
+        if (data.size() < 8)
+            codec::fail("the file is truncated");
+        stream.readData = data.constData();
+        stream.size = data.size();
+        file.tiff = openTiff(stream, "r", messages);
+        if (!file.tiff)
+            failDamaged(messages);
+    }
+    TiffReader(const TiffReader&) = delete;
+    TiffReader& operator=(const TiffReader&) = delete;
+};
+
 } // namespace
 
 Picture codec::decodeTiff(const QByteArray& data, const DecodeRequest& request)
 {
-    if (data.size() < 8)
-        fail("the file is truncated");
-    MemoryStream stream;
-    stream.readData = data.constData();
-    stream.size = data.size();
-    TiffMessages messages;
-    TiffFile file;
-    file.tiff = openTiff(stream, "r", messages);
-    if (!file.tiff)
-        failDamaged(messages);
+    TiffReader reader(data);
+    TiffFile& file = reader.file;
+    const TiffMessages& messages = reader.messages;
 
     uint32_t width = 0, height = 0;
     TIFFGetField(file.tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -206,16 +220,8 @@ QByteArray encodeTiffLzw(const Picture& picture)
 
 PictureInfo codec::tiffInfo(const QByteArray& data)
 {
-    if (data.size() < 8)
-        fail("the file is truncated");
-    MemoryStream stream;
-    stream.readData = data.constData();
-    stream.size = data.size();
-    TiffMessages messages;
-    TiffFile file;
-    file.tiff = openTiff(stream, "r", messages);
-    if (!file.tiff)
-        failDamaged(messages);
+    TiffReader reader(data);
+    TiffFile& file = reader.file;
     uint32_t width = 0, height = 0;
     uint16_t bitsPerSample = 1, samples = 1, compression = COMPRESSION_NONE;
     TIFFGetField(file.tiff, TIFFTAG_IMAGEWIDTH, &width);
