@@ -4,7 +4,7 @@
 // window's Escape.
 
 #include "EditorFixture.h"
-#include "WindowTestFixture.h"
+#include "EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
@@ -29,56 +29,8 @@ using editortest::patternPicture;
 using editortest::writeBytes;
 using editortest::writePicture;
 
-class EditorInterfaceTest : public WindowTest {
+class EditorInterfaceTest : public EditorWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        user_ = dir_.filePath("user") + '/';
-        QDir().mkpath(user_);
-        QDir().mkpath(dir_.filePath("program"));
-        app::createMarker(user_ + "NoRibbonSelect.ini");
-    }
-    void TearDown() override
-    {
-        if (window_ && window_->isVisible()) {
-            if (window_->session())
-                window_->session()->setModified(false);
-            window_->close();
-        }
-        window_.reset();
-    }
-    editor::EditorStartValues values() const
-    {
-        editor::EditorStartValues v;
-        v.windowTitle = QStringLiteral("Korvani 2018");
-        v.userDataFolder = user_;
-        v.programFolder = dir_.filePath("program") + '/';
-        v.helpFolder = QStringLiteral("help_GR/");
-        v.helpPage = QStringLiteral("help.html");
-        v.webAddressText = QStringLiteral("www.example.org");
-        return v;
-    }
-    editor::TBildModulForm& window()
-    {
-        if (!window_) {
-            window_ = std::make_unique<editor::TBildModulForm>(values());
-            window_->setShellOpener([this](const QString& what) {
-                opened_ << what;
-                return true;
-            });
-            window_->show();
-            QCoreApplication::processEvents();
-        }
-        return *window_;
-    }
-    template <class T> T* child(const char* name)
-    {
-        T* found = window().findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QAction* action(const char* id) { return window().commandAction(QLatin1String(id)); }
     QString makeSource(const QString& name)
     {
         const QString path = dir_.filePath("source/" + name);
@@ -91,11 +43,6 @@ protected:
         action("BildOeffnen")->trigger();
     }
     QByteArray programIni() const { return fileBytes(user_ + "program.ini"); }
-
-    QTemporaryDir dir_;
-    QString user_;
-    QStringList opened_;
-    std::unique_ptr<editor::TBildModulForm> window_;
 };
 
 TEST_F(EditorInterfaceTest, RibbonByDefaultWithOnlyDateiEinstellungenAndHilfeUntilAPictureIsOpen)

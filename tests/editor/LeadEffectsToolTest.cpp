@@ -2,7 +2,7 @@
 // on a copy of the working picture, one undo step after "OK", none after "Abbrechen".
 
 #include "HandOverFixture.h"
-#include "WindowTestFixture.h"
+#include "EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
@@ -21,45 +21,14 @@ namespace {
 using effects::TLeadEffectsForm;
 using editortest::fileBytes;
 
-class LeadEffectsToolTest : public WindowTest {
+class LeadEffectsToolTest : public EditorWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        user_ = dir_.filePath("user") + '/';
-        QDir().mkpath(user_);
-        QDir().mkpath(dir_.filePath("program"));
-        app::createMarker(user_ + "NoRibbonSelect.ini");
+        EditorWindowTest::SetUp();
         source_ = dir_.filePath("source/a.bmp");
         editortest::writePicture(source_, editortest::patternPicture(48, 32));
     }
-    void TearDown() override
-    {
-        if (window_) {
-            if (window_->session())
-                window_->session()->setModified(false);
-            window_->close();
-        }
-        window_.reset();
-    }
-    editor::TBildModulForm& window()
-    {
-        if (!window_) {
-            editor::EditorStartValues v;
-            v.windowTitle = QStringLiteral("Korvani 2018");
-            v.userDataFolder = user_;
-            v.programFolder = dir_.filePath("program") + '/';
-            v.helpFolder = QStringLiteral("help_GR/");
-            v.helpPage = QStringLiteral("help.html");
-            window_ = std::make_unique<editor::TBildModulForm>(v);
-            window_->setShellOpener([](const QString&) { return true; });
-            window_->show();
-            QCoreApplication::processEvents();
-        }
-        return *window_;
-    }
-    QAction* action(const char* id) { return window().commandAction(QLatin1String(id)); }
-    editor::EditorSession& session() { return *window().session(); }
     void openPicture()
     {
         dialogs().queueOpenFile(source_);
@@ -76,10 +45,8 @@ protected:
         });
     }
 
-    QTemporaryDir dir_;
-    QString user_;
     QString source_;
-    std::unique_ptr<editor::TBildModulForm> window_;
+
 };
 
 TEST_F(LeadEffectsToolTest, CommandsNeedAPictureAndOpenTheDialogInTheirMode)

@@ -3,7 +3,7 @@
 // undo step for every picture taken back.
 
 #include "EditorFixture.h"
-#include "WindowTestFixture.h"
+#include "EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
@@ -23,31 +23,13 @@ namespace {
 using editortest::patternPicture;
 using editortest::writePicture;
 
-class ManualEffectsCommandTest : public WindowTest {
+class ManualEffectsCommandTest : public EditorWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        user_ = dir_.filePath("user") + '/';
-        QDir().mkpath(user_);
-        QDir().mkpath(dir_.filePath("program"));
-        app::createMarker(user_ + "NoRibbonSelect.ini");
-        editor::EditorStartValues v;
-        v.windowTitle = QStringLiteral("Korvani 2018");
-        v.userDataFolder = user_;
-        v.programFolder = dir_.filePath("program") + '/';
-        window_ = std::make_unique<editor::TBildModulForm>(v);
-        window_->show();
-        QCoreApplication::processEvents();
+        EditorWindowTest::SetUp();
+        window();
     }
-    void TearDown() override
-    {
-        if (window_->session())
-            window_->session()->setModified(false);
-        window_->close();
-        window_.reset();
-    }
-    QAction* action(const char* id) { return window_->commandAction(QLatin1String(id)); }
     void openPicture()
     {
         const QString path = dir_.filePath("source/a.jpg");
@@ -58,11 +40,7 @@ protected:
         before_ = window_->session()->workingPicture();
     }
     int undoSteps() { return window_->session()->undoRing().count(); }
-    editor::EditorSession& session() { return *window_->session(); }
 
-    QTemporaryDir dir_;
-    QString user_;
-    std::unique_ptr<editor::TBildModulForm> window_;
     imaging::Picture before_;
 };
 

@@ -3,7 +3,7 @@
 // "Fertig - Zurück" (also by Escape and by another tool), the help link and the video link.
 
 #include "EditorFixture.h"
-#include "WindowTestFixture.h"
+#include "EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
@@ -36,51 +36,8 @@ imaging::Picture faceWithRedEyes()
     return picture;
 }
 
-class RedEyeModeTest : public WindowTest {
+class RedEyeModeTest : public EditorWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        user_ = dir_.filePath("user") + '/';
-        QDir().mkpath(user_);
-        QDir().mkpath(dir_.filePath("program"));
-        app::createMarker(user_ + "NoRibbonSelect.ini");
-    }
-    void TearDown() override
-    {
-        if (window_ && window_->isVisible()) {
-            if (window_->session())
-                window_->session()->setModified(false);
-            window_->close();
-        }
-        window_.reset();
-    }
-    editor::TBildModulForm& window(int languageIndex = 1)
-    {
-        if (!window_) {
-            editor::EditorStartValues v;
-            v.windowTitle = QStringLiteral("Korvani 2018");
-            v.languageIndex = languageIndex;
-            v.userDataFolder = user_;
-            v.programFolder = dir_.filePath("program") + '/';
-            v.helpFolder = QStringLiteral("help_GR/");
-            v.webAddressText = QStringLiteral("www.example.org");
-            window_ = std::make_unique<editor::TBildModulForm>(v);
-            window_->setShellOpener([this](const QString& what) {
-                opened_ << what;
-                return true;
-            });
-            window_->show();
-            QCoreApplication::processEvents();
-        }
-        return *window_;
-    }
-    template <class T> T* child(const char* name)
-    {
-        T* found = window().findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     void openFace()
     {
         const QString path = dir_.filePath("source/face.bmp");
@@ -107,10 +64,6 @@ protected:
     widgets::RegionMouseTool* regionTool() { return child<widgets::RegionMouseTool>("RedeyeRegionTool"); }
     const imaging::Picture& picture() { return window().session()->workingPicture(); }
 
-    QTemporaryDir dir_;
-    QString user_;
-    QStringList opened_;
-    std::unique_ptr<editor::TBildModulForm> window_;
 };
 
 TEST_F(RedEyeModeTest, ThePanelTakesThePlaceOfTheToolButtonsWithItsStartValues)
