@@ -39,8 +39,16 @@ public:
     qsizetype bytesPerLine() const { return image_.bytesPerLine(); }
     // Writing access. A picture that still shares its pixels with a copy gets its own on the
     // first call; kernels that write from several threads call detach() (requirePicture does)
-    // on the calling thread first, so the threads never copy pixels at the same time.
-    uchar* scanLine(int y) { return image_.scanLine(y); }
+    // on the calling thread first, so the threads never copy pixels at the same time. Once the
+    // pixels are its own, a row is handed out without touching QImage's bookkeeping, so threads
+    // may ask for rows at the same time. (Pictures always own their pixels: none is built over
+    // memory it does not own.)
+    uchar* scanLine(int y)
+    {
+        if (image_.isDetached())
+            return const_cast<uchar*>(image_.constScanLine(y));
+        return image_.scanLine(y);
+    }
     void detach() { image_.bits(); }
     const uchar* scanLine(int y) const { return image_.constScanLine(y); }
 
