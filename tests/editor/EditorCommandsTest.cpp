@@ -123,8 +123,9 @@ TEST(EditorCommands, EveryPlaceNamesAKnownCommandAndEveryCommandHasItsOwnIcon)
     for (const EditorCommand& c : editorCommands()) {
         if (!widgets::hasCommandIcon(QLatin1String(c.icon)))
             withoutGlyph << QLatin1String(c.id);
-        if (c.toolButton >= 0)
+        if (c.toolButton >= 0) {
             EXPECT_EQ(QLatin1String(c.id), QStringLiteral("BitBtnNew%1").arg(c.toolButton));
+        }
     }
     EXPECT_TRUE(withoutGlyph.isEmpty()) << withoutGlyph.join(' ').toStdString();
     // Glyphs differ from one another and actually draw something.

@@ -50,8 +50,9 @@ TEST(CodecBadInput, EveryBadFileThrowsOneSentenceNamingIt)
         if (QByteArray(c.name) == "progressive.jpg" && progressive.isEmpty())
             continue;
         const QString path = dir.filePath(c.name);
-        if (c.write)
+        if (c.write) {
             ASSERT_FALSE(writeFile(path, c.bytes).isEmpty());
+        }
         try {
             loadPicture(path);
             ADD_FAILURE() << "no error";

@@ -70,17 +70,18 @@ TEST_F(PictureViewTool, ToolTakesTheLeftButtonOtherButtonsPan)
     EXPECT_EQ(view.horizontalScrollBar()->value(), 0); // no panning while the tool drags
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::SizeAllCursor);
 
+    // The tool paints over the picture (checked before panning moves its marker out of sight).
+    const QImage shown = view.viewport()->grab().toImage();
+    const QPoint marker = view.pictureToViewport({11, 11}).toPoint();
+    ASSERT_TRUE(view.viewport()->rect().contains(marker));
+    EXPECT_EQ(shown.pixel(marker), qRgb(255, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(0, 0)).blue(), 255); // the picture itself
+
     QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(50, 40));
     QTest::mouseMove(view.viewport(), QPoint(20, 10));
     QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(20, 10));
     EXPECT_EQ(view.horizontalScrollBar()->value(), 30);
     EXPECT_EQ(tool.presses.size(), 1u);
-
-    const QImage shown = view.viewport()->grab().toImage();
-    const QPoint marker = view.pictureToViewport({11, 11}).toPoint();
-    if (view.viewport()->rect().contains(marker))
-        EXPECT_EQ(shown.pixel(marker), qRgb(255, 0, 0));
-    EXPECT_EQ(QColor(shown.pixel(0, 0)).blue(), 255); // the picture itself
 }
 
 TEST_F(PictureViewTool, WheelZoomsAboutThePointerWhenAsked)
