@@ -5,6 +5,9 @@
 //
 // Captions are German tr() texts of the context "EditorCommands"; commandCaption() translates
 // them with the installed translator.
+//
+// Whether a command can run at all is not the table's business: the editor window enables a
+// command only when it or a registered tool (editor/ui/ToolRegistry.h) handles it.
 
 #include <QString>
 #include <QStringList>
@@ -34,12 +37,8 @@ struct EditorCommand {
     int toolButton;        // n of BitBtnNew<n> it mirrors, -1 when none
     const char* icon;      // name for widgets::commandIcon
     CommandNeed need;
-    // The window or module behind it exists. Commands whose tool is still missing are shown
-    // disabled; each tool switches its own entry on when it lands.
-    bool available;
     CommandKind kind = CommandKind::Action;
     const char* handler = ""; // id of the command whose handler runs; empty: its own
-    int tag = -1;             // list index of an entry of the manual-effects sub-menu
 };
 
 std::span<const EditorCommand> editorCommands();
@@ -52,6 +51,7 @@ QString translatedCommandText(const char* germanText);
 
 // ---- the classic menu MainMenu1 -------------------------------------------------------------
 // Entries are command ids; "-" is a separator and "menu:<id>" a sub-menu of the same table.
+// A tool may list further entries in a menu at run time (ToolSubMenu).
 struct EditorMenu {
     const char* id;          // object name of the QMenu
     const char* caption;     // German

@@ -65,8 +65,8 @@ QString programFolderOf(const EditorStartValues& values)
 
 } // namespace
 
-TBildModulForm::TBildModulForm(const EditorStartValues& values, QWidget* parent)
-    : QMainWindow(parent), values_(values)
+TBildModulForm::TBildModulForm(const EditorStartValues& values, ToolRegistry tools, QWidget* parent)
+    : QMainWindow(parent), values_(values), tools_(std::move(tools))
 {
     setObjectName(QStringLiteral("BildModulForm"));
     values_.userDataFolder = userDataFolderOf(values);

@@ -14,6 +14,7 @@
 #include "app/ui/SettingsWindows.h"
 #include "editor/EditorSession.h"
 #include "editor/EditorStartValues.h"
+#include "editor/ui/ToolRegistry.h"
 #include "widgets/ToolLook.h"
 
 #include <QHash>
@@ -36,10 +37,6 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-namespace manual {
-class ManualEffectsTool;
-}
-
 namespace widgets {
 class PictureView;
 class RegionMouseTool;
@@ -56,7 +53,8 @@ class RedeyePanel;
 class TBildModulForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TBildModulForm(const EditorStartValues& values, QWidget* parent = nullptr);
+    // `tools` holds the handlers of the tool folders; commands nobody handles stay disabled.
+    explicit TBildModulForm(const EditorStartValues& values, ToolRegistry tools = {}, QWidget* parent = nullptr);
     ~TBildModulForm() override;
 
     // Shows the window and returns when it has closed.
@@ -100,14 +98,6 @@ public:
     void BitBtnNew8Click(); // size
     void BitBtnNew7Click(); // crop, also "Papierabzüge vorbereiten"
     void UndoBitBtnNewClick();
-    // Manual effects window (fBildModulManualEffects.cpp): automatic improvement, brightness/
-    // contrast/colour, manual effects (also the effects sub-menu, preselected effect first).
-    void BitBtnNew10Click();
-    void BitBtnNew11Click();
-    void BitBtnNew17Click();
-    // The effect host and its window (made with the first use).
-    manual::ManualEffectsTool& effectsTool();
-    int preselectedEffect() const { return pendingEffectTag_; }
     // Red-eye mode (fBildModulRedEye.cpp): enter, "Rote Augen entfernen", "Fertig - Zurück".
     void BitBtnNew18Click();
     void DoBitBtnClick();
@@ -120,13 +110,20 @@ public:
     void UpdatePruefenClick();
     void FotoverwaltungClick();
     void InfoClick();
-    // Print, photo album, calendar, poster: first the measuring units.
+    // Print, photo album, calendar, poster: first the measuring units. The print tools call it
+    // before they open.
     void printCommandClick(const QString& command);
     void RecentPictureClick(const QString& path);
     void FarbenDesProgrammsClick();
     void GrundeinstellungenClick();
     void SkalierungClick();
     void SpracheClick(int languageIndex);
+
+    // ---- for registered tools ---------------------------------------------------------------
+    // Brings view, list and commands in step after a tool changed the working picture.
+    void refreshPictureState();
+    // Asks a running series read to stop (Escape in a tool window).
+    void abortReading() { AbortReading = true; }
 
     // ---- the interface ----------------------------------------------------------------------
     // The action of a command of the command table (nullptr for an unknown id).
@@ -173,6 +170,8 @@ private:
     void buildRibbon();
     void retranslateCommands();
     void runCommand(const QString& id);
+    // What every command does before its handler: leaves red-eye mode, shows the tool buttons.
+    void beforeCommand(const QString& id);
     void beforeToolButton();
     void applyInterfaceMode();
     void applyVisibilitySettings();
@@ -199,7 +198,6 @@ private:
     void showReductionNotice();
     void syncFileList();
     void afterSelection(const ShowResult& shown);
-    void refreshPictureState();
     void updateCommandStates();
     void setBusyUi(bool busy);
     void refreshExifMemo();
@@ -282,8 +280,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<void()>> handlers_;
-    int pendingEffectTag_ = -1; // the manual-effects entry chosen last (its list index)
-    manual::ManualEffectsTool* ZudDrawImage = nullptr;
+    ToolRegistry tools_;
     bool ribbonMode_ = true;
     bool inchMode_ = false;
     QString photoManager_;

@@ -13,7 +13,6 @@
 #include "app/ProgramPlaces.h"
 #include "editor/RecentPictureList.h"
 #include "editor/ui/CropTool.h"
-#include "editor/ui/LeadEffectsTool.h"
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/CommandIcons.h"
@@ -21,6 +20,7 @@
 #include "widgets/ui/Ribbon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,12 +50,25 @@ void TBildModulForm::buildCommands()
         addAction(action);
         actions_.insert(id, action);
         const QString handler = handlerOf(command);
-        const int tag = command.tag;
-        connect(action, &QAction::triggered, this, [this, handler, tag] {
-            if (tag >= 0)
-                pendingEffectTag_ = tag;
-            runCommand(handler);
-        });
+        connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    }
+    // Entries a tool lists in a menu share the icon of their command and run its sub-menu handler.
+    for (const ToolSubMenu& sub : tools_.subMenus()) {
+        const EditorCommand* command = findCommand(sub.command.toStdString());
+        for (const ToolMenuEntry& entry : sub.entries) {
+            auto* action = new QAction(this);
+            action->setObjectName(entry.id + QStringLiteral("Action"));
+            action->setIcon(widgets::commandIcon(QLatin1String(command->icon)));
+            action->setEnabled(false);
+            addAction(action);
+            actions_.insert(entry.id, action);
+            const auto run = sub.run;
+            const int tag = entry.tag;
+            connect(action, &QAction::triggered, this, [this, command, run, tag] {
+                beforeCommand(QLatin1String(command->id));
+                run(*this, tag);
+            });
+        }
     }
 
     // The command bar's open buttons show the recent files first.
@@ -96,24 +109,6 @@ void TBildModulForm::buildHandlers()
     h["BitBtnNew6"] = [this] { BitBtnNew6Click(); };
     h["BitBtnNew7"] = [this] { BitBtnNew7Click(); };
     h["BitBtnNew8"] = [this] { BitBtnNew8Click(); };
-    h["BitBtnNew10"] = [this] { BitBtnNew10Click(); };
-    h["BitBtnNew11"] = [this] { BitBtnNew11Click(); };
-    h["BitBtnNew17"] = [this] { BitBtnNew17Click(); };
-    // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the adjustment dialog in colour or
-    // sharpness mode.
-    const auto leadEffects = [this](std::uint8_t mode) {
-        if (!session_ || session_->workingPicture().isNull())
-            return;
-        if (runLeadEffectsTool(this, *session_, mode, toolLook(), [this] { HilfedateiClick(); }))
-            refreshPictureState();
-    };
-    h["BitBtnNew12"] = [leadEffects] { leadEffects(0); };
-    h["BitBtnNew13"] = [leadEffects] { leadEffects(1); };
-    for (const char* print : {"DuzarirevovStarten", "BilderDrucken", "FotoalbumDrucken",
-                              "KalenderDrucken", "PosterDrucken"}) {
-        const QString id = QLatin1String(print);
-        h[id] = [this, id] { printCommandClick(id); };
-    }
     h["ExifAnzeigen"] = [this] { ExifAnzeigenClick(); };
     for (const char* toggle : {"LogoAusblenden", "BefehlsleisteAusblenden",
                                "SymbolleisteAusblenden", "ButtonsAusblenden", "BildinfoAnzeigen",
@@ -133,6 +128,10 @@ void TBildModulForm::buildHandlers()
                                      "SpracheItaliano", "SpracheFrancais"};
     for (int i = 0; i < 5; ++i)
         h[QLatin1String(languages[i])] = [this, i] { SpracheClick(i + 1); };
+    for (const ToolCommand& tool : tools_.commands()) {
+        const auto run = tool.run;
+        h[tool.id] = [this, run] { run(*this); };
+    }
 }
 
 QMenu* TBildModulForm::buildMenu(const char* id)
@@ -152,6 +151,10 @@ QMenu* TBildModulForm::buildMenu(const char* id)
             menu->addAction(actions_.value(e));
         }
     }
+    for (const ToolSubMenu& sub : tools_.subMenus())
+        if (sub.menu == QLatin1String(id))
+            for (const ToolMenuEntry& entry : sub.entries)
+                menu->addAction(actions_.value(entry.id));
     return menu;
 }
 
@@ -301,6 +304,12 @@ void TBildModulForm::retranslateCommands()
         action->setText(caption);
         action->setToolTip(caption);
     }
+    for (const ToolSubMenu& sub : tools_.subMenus())
+        for (const ToolMenuEntry& entry : sub.entries) {
+            QAction* action = actions_.value(entry.id);
+            action->setText(QCoreApplication::translate(entry.context, entry.caption));
+            action->setToolTip(action->text());
+        }
     for (const EditorMenu& menu : editorMenus())
         if (QMenu* m = menus_.value(QLatin1String(menu.id)))
             m->setTitle(translatedCommandText(menu.caption));
@@ -323,6 +332,14 @@ void TBildModulForm::retranslateCommands()
 
 void TBildModulForm::runCommand(const QString& id)
 {
+    beforeCommand(id);
+    const auto handler = handlers_.constFind(id);
+    if (handler != handlers_.constEnd())
+        handler.value()();
+}
+
+void TBildModulForm::beforeCommand(const QString& id)
+{
     const EditorCommand* command = findCommand(id.toStdString());
     // Any other command than undo and the settings toggles leaves red-eye mode first, so the
     // marked eyes never outlive the picture they were marked on.
@@ -331,9 +348,6 @@ void TBildModulForm::runCommand(const QString& id)
         RoteAugenZurueckBitBtnClick();
     if (command && command->toolButton >= 0)
         beforeToolButton();
-    const auto handler = handlers_.constFind(id);
-    if (handler != handlers_.constEnd())
-        handler.value()();
 }
 
 void TBildModulForm::beforeToolButton()

@@ -355,8 +355,15 @@ void TBildModulForm::updateCommandStates()
     state.undo = state.picture && session_->canUndo();
     for (const EditorCommand& command : editorCommands()) {
         QAction* action = actions_.value(QLatin1String(command.id));
-        const bool hasHandler = handlers_.contains(handlerOf(command));
-        action->setEnabled(hasHandler && commandEnabled(command, state));
+        const QString handler = handlerOf(command);
+        const ToolCommand* tool = tools_.findCommand(handler);
+        const bool toolAllows = !tool || !tool->enabled || tool->enabled(*this);
+        action->setEnabled(handlers_.contains(handler) && toolAllows && commandEnabled(command, state));
+    }
+    for (const ToolSubMenu& sub : tools_.subMenus()) {
+        const bool enabled = commandEnabled(*findCommand(sub.command.toStdString()), state);
+        for (const ToolMenuEntry& entry : sub.entries)
+            actions_.value(entry.id)->setEnabled(enabled);
     }
     for (const EditorMenu& menu : editorMenus())
         if (QMenu* m = menus_.value(QLatin1String(menu.id)))

@@ -85,15 +85,9 @@ TEST(EditorCommands, ClassicMenuListsEveryEntryInOrderWithItsShortcut)
     EXPECT_EQ(top, QStringList({"Datei", "Bildrotation", "Bildmanipulation", "Bildeffekte",
                                 "Zusatzfunktionen", "Duzarirevov", "Tools", "Einstellungen", "Hilfe"}));
 
-    // The manual-effects sub-menu carries the effect list's indexes and runs tool button 17.
-    const EditorMenu* effects = findMenu("EffectsMenu");
-    ASSERT_EQ(effects->entries.size(), 21u);
-    for (std::size_t i = 0; i < effects->entries.size(); ++i) {
-        const EditorCommand* c = findCommand(effects->entries[i]);
-        EXPECT_EQ(c->tag, int(i));
-        EXPECT_EQ(handlerOf(*c), QStringLiteral("BitBtnNew17"));
-    }
-    EXPECT_EQ(QString::fromUtf8(findCommand(effects->entries[20])->caption), "Kacheln überlappend");
+    // The manual-effects sub-menu has no entries of its own: the effects tool lists its effects.
+    ASSERT_NE(findMenu("EffectsMenu"), nullptr);
+    EXPECT_TRUE(findMenu("EffectsMenu")->entries.empty());
 }
 
 TEST(EditorCommands, EveryPlaceNamesAKnownCommandAndEveryCommandHasItsOwnIcon)
@@ -139,7 +133,9 @@ TEST(EditorCommands, EveryPlaceNamesAKnownCommandAndEveryCommandHasItsOwnIcon)
     EXPECT_GT(painted, 100);
 }
 
-TEST(EditorCommands, EnabledStatesFollowPictureUndoSeriesAndToolAvailability)
+// Whether a tool exists is the window's business (a command without a handler stays disabled,
+// see EditorInterfaceTest); the table's rule only knows picture, undo, series and busy.
+TEST(EditorCommands, EnabledStatesFollowPictureUndoSeriesAndBusy)
 {
     const CommandState none{true, false, false, false};
     const CommandState picture{true, true, false, false};
@@ -161,9 +157,9 @@ TEST(EditorCommands, EnabledStatesFollowPictureUndoSeriesAndToolAvailability)
         {"BitBtnNew1", false, true, true, true, false},
         {"BitBtnNew7", false, true, true, true, false},
         {"BitBtnNew11", false, true, true, true, false},
-        {"BitBtnNew14", false, false, false, false, false},  // its window does not exist yet
-        {"KalenderDrucken", false, false, false, false, false},
-        {"BilderPerEMail", false, false, false, false, false},
+        {"BitBtnNew14", false, true, true, true, false},
+        {"KalenderDrucken", false, true, true, true, false},
+        {"BilderPerEMail", false, true, true, true, false},
         {"LogoAusblenden", true, true, true, true, false},
         {"Info", true, true, true, true, false},
     };

@@ -7,6 +7,8 @@
 // KORVANI_CLOSE_EDITOR_AFTER_MS=n closes the editor n milliseconds after it is shown (used by
 // the start test on the offscreen platform).
 
+#include "ToolRegistration.h"
+
 #include "app/EditionValues.h"
 #include "app/ProgramIcon.h"
 #include "app/fAm.h"
@@ -75,7 +77,7 @@ int main(int argc, char* argv[])
         [&](app::TAm& start) {
             if (!editorWindow) {
                 editorWindow = std::make_unique<editor::TBildModulForm>(
-                    editorStartValuesFor(start.values(), picture));
+                    editorStartValuesFor(start.values(), picture), korvani::allTools());
                 start.setEditorWindow(editorWindow.get());
             }
             if (closeAfter >= 0)

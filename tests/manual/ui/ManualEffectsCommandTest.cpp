@@ -2,17 +2,20 @@
 // sub-menu's preselected entry, Enter and Escape, the non-modal automatic improvement, and one
 // undo step for every picture taken back.
 
-#include "EditorFixture.h"
-#include "EditorWindowFixture.h"
+#include "editor/EditorFixture.h"
+#include "editor/ui/EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
 #include "manual/fBildModulZudEffects.h"
+#include "manual/ManualEffectEntries.h"
+#include "manual/ui/ManualEffectsCommands.h"
 #include "manual/ui/ManualEffectsTool.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -28,6 +31,7 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
+        manual::registerManualEffectsCommands(tools_);
         window();
     }
     void openPicture()
@@ -53,6 +57,21 @@ TEST_F(ManualEffectsCommandTest, CommandsNeedAPicture)
         EXPECT_TRUE(action(id)->isEnabled()) << id;
 }
 
+TEST_F(ManualEffectsCommandTest, SubMenuListsTheEffectListInOrder)
+{
+    auto* menu = window_->findChild<QMenu*>("EffectsMenu");
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        shown << a->text();
+    QStringList names;
+    for (const manual::ManualEffectEntry& entry : manual::manualEffectEntries())
+        names << QString::fromUtf8(entry.name);
+    EXPECT_EQ(shown, names);
+    EXPECT_EQ(menu->actions().first(), action("Effect0"));
+    EXPECT_EQ(menu->actions().last(), action("Effect20"));
+}
+
 TEST_F(ManualEffectsCommandTest, SubMenuEntryPreselectsItsEffectAndEnterTakesItBackEnlarged)
 {
     openPicture();
@@ -69,7 +88,7 @@ TEST_F(ManualEffectsCommandTest, SubMenuEntryPreselectsItsEffectAndEnterTakesItB
         QTest::keyClick(list, Qt::Key_Return);
     });
     action("Effect11")->trigger();
-    EXPECT_EQ(window_->preselectedEffect(), 11);
+    EXPECT_EQ(manual::preselectedEffectOf(*window_), 11);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(session().workingPicture().size(), before_.size());
     EXPECT_NE(session().workingPicture(), before_);
@@ -114,7 +133,7 @@ TEST_F(ManualEffectsCommandTest, AutomaticImprovementIsShownWithoutBlockingAndOk
 {
     openPicture();
     action("BitBtnNew10")->trigger();
-    manual::TBildModulZudEffects* window = window_->effectsTool().window();
+    manual::TBildModulZudEffects* window = manual::effectsToolOf(*window_).window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->panel(), manual::EffectsPanel::Automatic);
@@ -124,7 +143,7 @@ TEST_F(ManualEffectsCommandTest, AutomaticImprovementIsShownWithoutBlockingAndOk
     const imaging::Picture improved = window->host().WorkBitmap();
     ok->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window_->effectsTool().autoImproveShown());
+    EXPECT_FALSE(manual::effectsToolOf(*window_).autoImproveShown());
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_NE(session().workingPicture(), before_);
 }
@@ -133,7 +152,7 @@ TEST_F(ManualEffectsCommandTest, AutomaticImprovementTakesNothingBackWhenThePict
 {
     openPicture();
     action("BitBtnNew10")->trigger();
-    manual::TBildModulZudEffects* window = window_->effectsTool().window();
+    manual::TBildModulZudEffects* window = manual::effectsToolOf(*window_).window();
     ASSERT_NE(window, nullptr);
     action("BitBtnNew1")->trigger(); // turned right while the window waits
     const imaging::Picture turned = session().workingPicture();
@@ -147,13 +166,13 @@ TEST_F(ManualEffectsCommandTest, AutomaticImprovementTakesNothingBackWhenThePict
 TEST_F(ManualEffectsCommandTest, SeriesHookImprovesEveryPictureWithOneUndoStepEach)
 {
     openPicture();
-    manual::TjanDrawImage& host = window_->effectsTool().host();
-    const editor::SeriesOperation improve = window_->effectsTool().autoImproveSeries();
+    manual::TjanDrawImage& host = manual::effectsToolOf(*window_).host();
+    const editor::SeriesOperation improve = manual::effectsToolOf(*window_).autoImproveSeries();
     ASSERT_TRUE(improve(session(), 0));
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(host.lastAdjustments(), manual::kAutoImproveValues);
     const imaging::Picture once = session().workingPicture();
-    ASSERT_TRUE(window_->effectsTool().reapplyAdjustmentsSeries()(session(), 0));
+    ASSERT_TRUE(manual::effectsToolOf(*window_).reapplyAdjustmentsSeries()(session(), 0));
     EXPECT_EQ(undoSteps(), 2);
     EXPECT_NE(session().workingPicture(), once) << "applied again on the improved picture";
 }

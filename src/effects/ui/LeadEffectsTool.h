@@ -12,11 +12,17 @@
 class QWidget;
 
 namespace editor {
-
 class EditorSession;
+class ToolRegistry;
+} // namespace editor
+
+namespace effects {
 
 // True when the working picture was changed. `support` is what the dialog's support button runs.
-bool runLeadEffectsTool(QWidget* parent, EditorSession& session, std::uint8_t mode,
+bool runLeadEffectsTool(QWidget* parent, editor::EditorSession& session, std::uint8_t mode,
                         const widgets::ToolLook& look, const std::function<void()>& support = {});
 
-} // namespace editor
+// Registers the two commands that open the dialog.
+void registerLeadEffectsCommands(editor::ToolRegistry& tools);
+
+} // namespace effects

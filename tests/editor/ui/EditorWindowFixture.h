@@ -1,7 +1,8 @@
 #pragma once
 // Base of the tests that drive the whole editor window: a user data folder of its own (the
 // interface already chosen, so no program-mode window asks), start values pointing at it, the
-// window made on first use, and shell openings recorded instead of performed.
+// window made on first use with the tools the test registered, and shell openings recorded
+// instead of performed.
 
 #include "WindowTestFixture.h"
 
@@ -50,7 +51,7 @@ protected:
     editor::TBildModulForm& window(int languageIndex = 1)
     {
         if (!window_) {
-            window_ = std::make_unique<editor::TBildModulForm>(startValues(languageIndex));
+            window_ = std::make_unique<editor::TBildModulForm>(startValues(languageIndex), tools_);
             window_->setShellOpener([this](const QString& what) {
                 opened_ << what;
                 return true;
@@ -71,6 +72,7 @@ protected:
 
     QTemporaryDir dir_;
     QString user_;
+    editor::ToolRegistry tools_; // the tools under test register here before window()
     QStringList opened_; // what the window asked the shell to open
     std::unique_ptr<editor::TBildModulForm> window_;
 };

@@ -1,8 +1,8 @@
 // The adjustment dialog as the user meets it: previews only after the mouse is released,
 // keyboard moves, the buttons, Enter and Escape.
 
-#include "../editor/EditorFixture.h"
-#include "../editor/WindowTestFixture.h"
+#include "editor/EditorFixture.h"
+#include "editor/ui/WindowTestFixture.h"
 
 #include "effects/fBildModulLeadEffects.h"
 #include "widgets/ui/PictureView.h"

@@ -1,12 +1,12 @@
 // "Farbkorrektur RGB" and "Schärfer / Weichzeichner" from the editor: the adjustment dialog
 // on a copy of the working picture, one undo step after "OK", none after "Abbrechen".
 
-#include "HandOverFixture.h"
-#include "EditorWindowFixture.h"
+#include "editor/HandOverFixture.h"
+#include "editor/ui/EditorWindowFixture.h"
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
-#include "editor/ui/LeadEffectsTool.h"
+#include "effects/ui/LeadEffectsTool.h"
 #include "effects/LeadEffects.h"
 #include "effects/fBildModulLeadEffects.h"
 
@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
+        effects::registerLeadEffectsCommands(tools_);
         source_ = dir_.filePath("source/a.bmp");
         editortest::writePicture(source_, editortest::patternPicture(48, 32));
     }

@@ -1,0 +1,47 @@
+#include "effects/ui/LeadEffectsTool.h"
+
+#include "editor/EditorSession.h"
+#include "editor/fBildModul.h"
+#include "editor/ui/HandOverRunner.h"
+#include "effects/LeadEffects.h"
+#include "effects/fBildModulLeadEffects.h"
+
+namespace effects {
+
+using editor::BitmapCopyReturn;
+using editor::HandOverResult;
+
+bool runLeadEffectsTool(QWidget* parent, editor::EditorSession& session, std::uint8_t mode,
+                        const widgets::ToolLook& look, const std::function<void()>& support)
+{
+    effects::LeadEffects& state = effects::sharedLeadEffects();
+    const HandOverResult result = editor::runBitmapToolWindow(
+        session,
+        [&](const imaging::Picture& copy) {
+            state.loadPicture(copy);
+            state.FMode = mode;
+            auto window = std::make_unique<effects::TLeadEffectsForm>(state, look, parent);
+            window->setSupportAction(support);
+            return window;
+        },
+        [&](QDialog&, BitmapCopyReturn& back) { state.ApplyToWorkingPicture(back); });
+    editor::reportHandOverFailure(parent, look.windowTitle, result);
+    return result.done();
+}
+
+void registerLeadEffectsCommands(editor::ToolRegistry& tools)
+{
+    // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the dialog in colour or sharpness mode.
+    const auto command = [](std::uint8_t mode) {
+        return [mode](editor::TBildModulForm& form) {
+            if (!form.session() || form.session()->workingPicture().isNull())
+                return;
+            if (runLeadEffectsTool(&form, *form.session(), mode, form.toolLook(), [&form] { form.HilfedateiClick(); }))
+                form.refreshPictureState();
+        };
+    };
+    tools.addCommand({QStringLiteral("BitBtnNew12"), command(kColourMode), {}});
+    tools.addCommand({QStringLiteral("BitBtnNew13"), command(kSharpnessMode), {}});
+}
+
+} // namespace effects

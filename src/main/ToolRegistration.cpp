@@ -1,0 +1,16 @@
+#include "ToolRegistration.h"
+
+#include "effects/ui/LeadEffectsTool.h"
+#include "manual/ui/ManualEffectsCommands.h"
+
+namespace korvani {
+
+editor::ToolRegistry allTools()
+{
+    editor::ToolRegistry tools;
+    effects::registerLeadEffectsCommands(tools);
+    manual::registerManualEffectsCommands(tools);
+    return tools;
+}
+
+} // namespace korvani
