@@ -1,0 +1,3 @@
+#pragma once
+// A window header may use QtWidgets.
+#include <QWidget>
