@@ -188,9 +188,7 @@ namespace {
 
 TEST_F(CommandLine, InfoShowsCameraDataAndFormat)
 {
-    const QString camera = testsupport::testDataFile("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
-    if (camera.isEmpty())
-        GTEST_SKIP() << "sample files are not there";
+    KORVANI_REQUIRE_SAMPLE(camera, "digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
     CliResult r = cli({"info", camera});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     for (const char* line : {"Found: true", "Make: Canon", "Model: Canon PowerShot S40", "OrientationName: Normal",

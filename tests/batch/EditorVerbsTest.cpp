@@ -60,7 +60,7 @@ TEST_F(EditorVerbs, ImportThenExportRoundTripsThroughTheWorkingFile)
     ASSERT_EQ(r.code, 0) << r.err.constData();
     EXPECT_EQ(r.out, (path("out/Scan.tif") + '\n').toUtf8());
     EXPECT_EQ(imaging::detectFileFormat(path("out/Scan.tif")), imaging::FileFormat::Tiff);
-    if (testsupport::haveProgram("identify")) {
+    if (testsupport::judgeOrFailure("identify")) {
         QByteArray out;
         testsupport::runProgram("identify", {"-format", "%wx%h %C", path("out/Scan.tif")}, &out);
         EXPECT_EQ(out, "3x2 LZW");

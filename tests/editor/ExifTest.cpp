@@ -100,7 +100,7 @@ TEST(Exif, FixtureGivesTheSameFieldsWithOrWithoutJfifInBothByteOrders)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const bool haveExiftool = testsupport::haveProgram("exiftool");
+    const bool haveExiftool = testsupport::judgeOrFailure("exiftool");
     for (const bool big : {false, true}) {
         for (const bool withJfif : {false, true}) {
             SCOPED_TRACE(testing::Message() << (big ? "MM" : "II") << (withJfif ? " after JFIF" : " after SOI"));
@@ -398,14 +398,11 @@ const RealFile kRealFiles[] = {
 
 TEST(Exif, CameraFilesGiveTheirKnownValues)
 {
-    if (testsupport::testDataDir().isEmpty())
-        GTEST_SKIP() << "sample files are not here";
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
     for (const RealFile& f : kRealFiles) {
-        const QString path = testsupport::testDataFile(f.path);
-        if (path.isEmpty()) {
-            ADD_FAILURE() << "missing sample " << f.path;
+        const QString path = testsupport::sampleOrFailure(f.path);
+        if (path.isEmpty())
             continue;
-        }
         SCOPED_TRACE(f.path);
         TExif exif;
         exif.ReadFromFile(path);
@@ -429,10 +426,10 @@ TEST(Exif, CameraFilesGiveTheirKnownValues)
 
 TEST(Exif, CameraFilesAgreeWithExiftool)
 {
-    if (testsupport::testDataDir().isEmpty() || !testsupport::haveProgram("exiftool"))
-        GTEST_SKIP() << "sample files or exiftool are not here";
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
+    KORVANI_REQUIRE_JUDGE("exiftool");
     for (const RealFile& f : kRealFiles) {
-        const QString path = testsupport::testDataFile(f.path);
+        const QString path = testsupport::sampleOrFailure(f.path);
         if (path.isEmpty())
             continue;
         TExif exif;
@@ -443,16 +440,13 @@ TEST(Exif, CameraFilesAgreeWithExiftool)
 
 TEST(Exif, FilesWithoutExifAreNotFound)
 {
-    if (testsupport::testDataDir().isEmpty())
-        GTEST_SKIP() << "sample files are not here";
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
     for (const char* name : {"digicam_corpus/Sony/FD5/MY_PHOTO/MVC-001S.JPG", "digicam_corpus/Sony/FD71/Untitled/MVC-001F.JPG",
                              "imageio-test_images/chelsea.png", "imageio-test_images/chelsea.bmp",
                              "digicam_corpus/Sony/FD92/DSC03925.TIF"}) {
-        const QString path = testsupport::testDataFile(name);
-        if (path.isEmpty()) {
-            ADD_FAILURE() << "missing sample " << name;
+        const QString path = testsupport::sampleOrFailure(name);
+        if (path.isEmpty())
             continue;
-        }
         TExif exif;
         exif.ReadFromFile(path);
         EXPECT_FALSE(exif.Found) << name;

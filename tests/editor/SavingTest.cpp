@@ -19,7 +19,7 @@ protected:
 
 TEST_F(Saving, JpegSourceIsSavedByteForByteUntilEdited)
 {
-    QString source = testsupport::testDataFile("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
+    QString source = testsupport::sampleOrFailure("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
     if (source.isEmpty())
         source = makeSource("camera.jpg", 64, 48);
     ASSERT_TRUE(session().openSinglePicture(source).opened);

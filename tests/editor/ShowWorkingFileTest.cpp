@@ -86,9 +86,7 @@ TEST_F(ShowWorkingFile, NewPicturesTakeTheSmallestFreeNumberAndJoinTheList)
 
 TEST_F(ShowWorkingFile, HoverInformationDescribesTheSourceWithoutChangingTheWorkingFile)
 {
-    const QString camera = testsupport::testDataFile("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
-    if (camera.isEmpty())
-        GTEST_SKIP() << "camera sample missing";
+    KORVANI_REQUIRE_SAMPLE(camera, "digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
     QFile::copy(camera, sourceFile("IMG_0102.jpg"));
     makeSource("plain.png", 20, 10);
     makeSource("scan.tif", 30, 10);
@@ -106,7 +104,7 @@ TEST_F(ShowWorkingFile, HoverInformationDescribesTheSourceWithoutChangingTheWork
     const QStringList lines = info.lines();
     EXPECT_EQ(lines[1], "Kamera: Canon");
     EXPECT_EQ(lines[0].left(13), "Beschreibung:");
-    if (testsupport::haveProgram("exiftool")) {
+    if (testsupport::judgeOrFailure("exiftool")) {
         QByteArray out;
         testsupport::runProgram("exiftool", {"-s3", "-ImageSize", "-YCbCrSubSampling", camera}, &out);
         const QList<QByteArray> truth = out.trimmed().split('\n');

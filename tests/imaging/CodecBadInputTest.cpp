@@ -14,7 +14,7 @@ TEST(CodecBadInput, EveryBadFileThrowsOneSentenceNamingIt)
     const Picture photo = photoLike(64, 48);
     const QByteArray jpeg = encodeJpeg(photo, 90);
     const QByteArray progressive = [] {
-        const QString path = testsupport::testDataFile("metadata-extractor-images/jpg/Issue 609.jpg");
+        const QString path = testsupport::sampleOrFailure("metadata-extractor-images/jpg/Issue 609.jpg");
         return path.isEmpty() ? QByteArray() : readFile(path);
     }();
     const QByteArray png = encodePng(photo);

@@ -109,8 +109,8 @@ TEST(CodecRoundTrip, ThirtyTwoBitPicturesFlattenOntoWhiteForOpaqueFormats)
 
 TEST(CodecRoundTrip, IndependentReadersAcceptOurFiles)
 {
-    if (!testsupport::haveProgram("identify"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+    KORVANI_REQUIRE_JUDGE("identify");
+    KORVANI_REQUIRE_JUDGE("convert");
     QTemporaryDir dir;
     const Picture photo = photoLike(64, 48);
     const QString gif = dir.filePath("a.gif"), tif = dir.filePath("a.tif"), jpg = dir.filePath("a.jpg");
@@ -130,7 +130,7 @@ TEST(CodecRoundTrip, IndependentReadersAcceptOurFiles)
         EXPECT_EQ(compare(decodedByImageMagick(path, 64, 48), photo).largest, 0) << path.toStdString();
     EXPECT_LT(compare(decodedByImageMagick(jpg, 64, 48), photo).mean, 3.0);
 
-    if (testsupport::haveProgram("tiffinfo")) {
+    if (testsupport::judgeOrFailure("tiffinfo")) {
         QByteArray out;
         testsupport::runProgram("tiffinfo", {tif}, &out);
         EXPECT_TRUE(out.contains("Compression Scheme: LZW")) << out.toStdString();
@@ -162,8 +162,8 @@ TEST(CodecRoundTrip, LoadsAtTheRequestedDepth)
 
 TEST(CodecRoundTrip, InterlacedGifFromImageMagickReadsInRowOrder)
 {
-    if (!testsupport::haveProgram("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+    KORVANI_REQUIRE_JUDGE("convert");
+    KORVANI_REQUIRE_JUDGE("identify");
     QTemporaryDir dir;
     const QString png = dir.filePath("src.png"), gif = dir.filePath("interlaced.gif");
     savePng(fewColours(40, 29), png);

@@ -41,9 +41,11 @@ const Sample kSamples[] = {
 
 TEST(CodecSampleFiles, LoadAtTheirSizeWithImageMagicksColours)
 {
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
+    KORVANI_REQUIRE_JUDGE("convert");
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(s.file);
-        const QString path = testsupport::testDataFile(QString::fromUtf8(s.file));
+        const QString path = testsupport::sampleOrFailure(QString::fromUtf8(s.file));
         if (path.isEmpty())
             continue;
         const Picture p = loadPicture(path);
@@ -53,30 +55,23 @@ TEST(CodecSampleFiles, LoadAtTheirSizeWithImageMagicksColours)
             EXPECT_EQ(p.height(), s.height);
         }
         const Picture reference = decodedByImageMagick(path, p.width(), p.height());
-        if (reference.isNull())
-            continue;
+        ASSERT_FALSE(reference.isNull()) << "ImageMagick did not decode the sample";
         const Difference d = compare(p, reference);
         EXPECT_LE(d.mean, s.meanTolerance);
         EXPECT_LE(d.largest, s.largestTolerance);
     }
-    if (testsupport::testDataDir().isEmpty())
-        GTEST_SKIP() << "sample files are not there";
 }
 
 TEST(CodecSampleFiles, PngAndBmpOfTheSamePhotoAreIdentical)
 {
-    const QString png = testsupport::testDataFile("imageio-test_images/chelsea.png");
-    const QString bmp = testsupport::testDataFile("imageio-test_images/chelsea.bmp");
-    if (png.isEmpty() || bmp.isEmpty())
-        GTEST_SKIP() << "chelsea samples are not there";
+    KORVANI_REQUIRE_SAMPLE(png, "imageio-test_images/chelsea.png");
+    KORVANI_REQUIRE_SAMPLE(bmp, "imageio-test_images/chelsea.bmp");
     EXPECT_TRUE(loadPicture(png) == loadPicture(bmp));
 }
 
 TEST(CodecSampleFiles, TransparentPngAreasBecomeWhite)
 {
-    const QString path = testsupport::testDataFile("imageio-test_images/imageio_banner.png");
-    if (path.isEmpty())
-        GTEST_SKIP() << "banner sample is not there";
+    KORVANI_REQUIRE_SAMPLE(path, "imageio-test_images/imageio_banner.png");
     const Picture withAlpha = loadPicture(path, 32);
     const Picture flat = loadPicture(path, 24);
     ASSERT_EQ(withAlpha.size(), flat.size());
@@ -95,9 +90,7 @@ TEST(CodecSampleFiles, TransparentPngAreasBecomeWhite)
 TEST(CodecSampleFiles, CmykJpegHasPlausibleColours)
 {
     // Adobe files store inverted inks; reading them the other way round gives a negative.
-    const QString path = testsupport::testDataFile("metadata-extractor-images/jpg/Multiple ICC segments.jpg");
-    if (path.isEmpty())
-        GTEST_SKIP() << "CMYK sample is not there";
+    KORVANI_REQUIRE_SAMPLE(path, "metadata-extractor-images/jpg/Multiple ICC segments.jpg");
     const Picture p = loadPicture(path);
     double sum[3] = {0, 0, 0};
     for (int y = 0; y < p.height(); ++y)

@@ -8,6 +8,8 @@ using namespace imaging;
 
 TEST(PictureInfo, RealFilesAsTheirHeadersSay)
 {
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
+    KORVANI_REQUIRE_JUDGE("identify");
     struct Case {
         const char* file;
         FileFormat format;
@@ -31,7 +33,7 @@ TEST(PictureInfo, RealFilesAsTheirHeadersSay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = testsupport::testDataFile(QString::fromUtf8(c.file));
+        const QString path = testsupport::sampleOrFailure(QString::fromUtf8(c.file));
         if (path.isEmpty())
             continue;
         const PictureInfo info = readPictureInfo(path);
@@ -40,17 +42,15 @@ TEST(PictureInfo, RealFilesAsTheirHeadersSay)
             EXPECT_EQ(info.width, c.width);
             EXPECT_EQ(info.height, c.height);
         } else {
-            const QStringList wh = identify(path, "%w %h").split(' ');
-            if (wh.size() == 2) {
-                EXPECT_EQ(info.width, wh[0].toInt());
-                EXPECT_EQ(info.height, wh[1].toInt());
-            }
+            // ImageMagick goes by the name, so it is told the content.
+            const QStringList wh = identify("jpeg:" + path, "%w %h").split(' ');
+            ASSERT_EQ(wh.size(), 2) << "identify did not read the sample";
+            EXPECT_EQ(info.width, wh[0].toInt());
+            EXPECT_EQ(info.height, wh[1].toInt());
         }
         EXPECT_EQ(info.bitsPerPixel, c.bits);
         EXPECT_EQ(info.compression.toStdString(), c.compression);
     }
-    if (testsupport::testDataDir().isEmpty())
-        GTEST_SKIP() << "sample files are not there";
 }
 
 TEST(PictureInfo, OwnFilesAndDamagedHeaders)

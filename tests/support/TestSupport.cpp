@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <iostream>
+
 namespace testsupport {
 
 QString testDataDir()
@@ -20,6 +22,26 @@ QString testDataFile(const QString& relative)
         return {};
     const QString path = dir + '/' + relative;
     return QFileInfo::exists(path) ? path : QString();
+}
+
+QString sampleOrFailure(const QString& relative)
+{
+    const QString path = testDataFile(relative);
+    if (path.isEmpty() && !testDataDir().isEmpty())
+        ADD_FAILURE() << "sample file missing: " << relative.toStdString();
+    return path;
+}
+
+bool judgeOrFailure(const QString& program)
+{
+    if (haveProgram(program))
+        return true;
+    if (testDataDir().isEmpty())
+        std::cerr << "[ skipped  ] the checks by " << program.toStdString() << ": it is not installed and "
+                  << kNoSampleFolder << '\n';
+    else
+        ADD_FAILURE() << "judge program missing: " << program.toStdString();
+    return false;
 }
 
 QString programDir()

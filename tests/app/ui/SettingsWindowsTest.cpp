@@ -409,7 +409,7 @@ TEST_F(SettingsWindows, ColourWindowStripRunsFromStartToEndColour)
     for (int y : {1, 22, 43})
         EXPECT_EQ(app::fromQColor(strip.pixelColor(7, y)),
                   app::GradientColourAt(0xFFEFE3, 0xFFD2AF, 45, y)) << y;
-    if (testsupport::haveProgram(QStringLiteral("identify"))) {
+    if (testsupport::judgeOrFailure(QStringLiteral("identify"))) {
         QByteArray out;
         ASSERT_EQ(testsupport::runProgram(QStringLiteral("identify"),
                                           {QStringLiteral("-format"), QStringLiteral("%m %h"), file("gradient.bmp")},
