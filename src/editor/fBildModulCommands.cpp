@@ -14,6 +14,7 @@
 #include "editor/RecentPictureList.h"
 #include "editor/ui/CropTool.h"
 #include "editor/ui/LeadEffectsTool.h"
+#include "effects/LeadEffects.h"
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/CommandIcons.h"
@@ -100,11 +101,11 @@ void TBildModulForm::buildHandlers()
     h["BitBtnNew11"] = [this] { BitBtnNew11Click(); };
     h["BitBtnNew17"] = [this] { BitBtnNew17Click(); };
     // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the adjustment dialog in colour or
-    // sharpness mode.
-    const auto leadEffects = [this](std::uint8_t mode) {
+    // sharpness mode; both keep one set of the dialog's values for the program's run.
+    const auto leadEffects = [this, values = std::make_shared<effects::LeadEffectsValues>()](std::uint8_t mode) {
         if (!session_ || session_->workingPicture().isNull())
             return;
-        if (runLeadEffectsTool(this, *session_, mode, toolLook(), [this] { HilfedateiClick(); }))
+        if (runLeadEffectsTool(this, *session_, mode, *values, toolLook(), [this] { HilfedateiClick(); }))
             refreshPictureState();
     };
     h["BitBtnNew12"] = [leadEffects] { leadEffects(0); };

@@ -123,9 +123,9 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     // ---- colour panel -----------------------------------------------------------------
     RGBPanel = new QGroupBox(gradient_);
     RGBPanel->setObjectName(QStringLiteral("RGBPanel"));
-    RedTrackBar = makeTrackBar(RGBPanel, "RedTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
-    GreenTrackBar = makeTrackBar(RGBPanel, "GreenTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
-    BlueTrackBar = makeTrackBar(RGBPanel, "BlueTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
+    RedTrackBar = makeTrackBar(RGBPanel, "RedTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
+    GreenTrackBar = makeTrackBar(RGBPanel, "GreenTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
+    BlueTrackBar = makeTrackBar(RGBPanel, "BlueTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
     RedLabel = new QLabel(RGBPanel);
     RedLabel->setObjectName(QStringLiteral("RedLabel"));
     GreenLabel = new QLabel(RGBPanel);
@@ -152,7 +152,7 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     // ---- sharpness panel --------------------------------------------------------------
     SharpenPanel = new QGroupBox(gradient_);
     SharpenPanel->setObjectName(QStringLiteral("SharpenPanel"));
-    SharpenTrackBar = makeTrackBar(SharpenPanel, "SharpenTrackBar", kSharpenMinimum, kSharpenMaximum,
+    SharpenTrackBar = makeTrackBar(SharpenPanel, "SharpenTrackBar", fx::kSharpenMinimum, fx::kSharpenMaximum,
                                    kSharpenTickStep);
     SharpenLabel = new QLabel(SharpenPanel);
     SharpenLabel->setObjectName(QStringLiteral("SharpenLabel"));
@@ -307,7 +307,7 @@ void TLeadEffectsForm::changeEvent(QEvent* event)
 
 void TLeadEffectsForm::reject()
 {
-    state_.FAborted = true;
+    state_.values().FAborted = true;
     QDialog::reject();
 }
 
@@ -325,7 +325,7 @@ void TLeadEffectsForm::runPictureWork(const std::function<void()>& work)
 
 void TLeadEffectsForm::UpdatePreview()
 {
-    if (!state_.FPreviewStale)
+    if (!state_.values().FPreviewStale)
         return;
     runPictureWork([this] { state_.UpdatePreview(); });
 }
@@ -341,7 +341,7 @@ void TLeadEffectsForm::trackBarChanged(QSlider* slider, int position)
     else
         state_.setSharpenTrackBar(position);
     if (leftButtonHeld_)
-        state_.FPreviewStale = true;
+        state_.values().FPreviewStale = true;
     else
         UpdatePreview();
 }

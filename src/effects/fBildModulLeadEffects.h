@@ -2,11 +2,11 @@
 // "Effekte": the adjustment dialog behind "Farbkorrektur RGB" (mode 0) and "Schärfer /
 // Weichzeichner" (mode 1), with "Schwarz-Weiß" and "Sepia".
 //
-// The window gathers slider moves and clicks; the pictures and stored values live in a
-// LeadEffects object that outlives the window (the batch runs and presets read it afterwards).
-// The caller loads the working picture and sets FMode on that object, then runs the window
-// modally. "OK" (Enter) accepts: the caller then asks the object for ApplyToWorkingPicture.
-// "Abbrechen" (Escape) rejects and sets FAborted.
+// The window gathers slider moves and clicks; the pictures live in the LeadEffects object of
+// this use, the stored values in the LeadEffectsValues it works on, which outlive the window
+// (the batch runs read them afterwards). The caller loads the working picture and sets FMode on
+// that object, then runs the window modally. "OK" (Enter) accepts: the caller then asks the
+// object for ApplyToWorkingPicture. "Abbrechen" (Escape) rejects and sets FAborted.
 //
 // A slider moved with the left mouse button held only marks the preview as due; the preview is
 // computed when the button is released. A move that arrives with the button up recomputes the

@@ -8,9 +8,10 @@
 namespace editor {
 
 bool runLeadEffectsTool(QWidget* parent, EditorSession& session, std::uint8_t mode,
-                        const widgets::ToolLook& look, const std::function<void()>& support)
+                        effects::LeadEffectsValues& values, const widgets::ToolLook& look,
+                        const std::function<void()>& support)
 {
-    effects::LeadEffects& state = effects::sharedLeadEffects();
+    effects::LeadEffects state(values);
     const HandOverResult result = runBitmapToolWindow(
         session,
         [&](const imaging::Picture& copy) {
