@@ -9,8 +9,8 @@
 // object for ApplyToWorkingPicture. "Abbrechen" (Escape) rejects and sets FAborted.
 //
 // A slider moved with the left mouse button held only marks the preview as due; the preview is
-// computed when the button is released. A move that arrives with the button up recomputes the
-// preview only when one is due (LeadEffects::UpdatePreview).
+// computed when the button is released (widgets::PreviewOnRelease). A move that arrives with
+// the button up recomputes the preview only when one is due (LeadEffects::UpdatePreview).
 
 #include "effects/LeadEffects.h"
 #include "widgets/ToolLook.h"
@@ -69,7 +69,6 @@ private:
     void retranslateUi();
     void FormActivate();
     void trackBarChanged(QSlider* slider, int position);
-    void trackBarReleased();
     // Runs one of the state's operations under the wait cursor; an imaging error becomes a
     // message and leaves the preview as it was.
     void runPictureWork(const std::function<void()>& work);
@@ -84,7 +83,6 @@ private:
     LeadEffects& state_;
     widgets::ToolLook look_;
     std::function<void()> support_;
-    bool leftButtonHeld_ = false;
 
     widgets::GradientPanel* gradient_;
     QLabel* OriginalCaption;
