@@ -19,14 +19,15 @@ imaging::Picture photo()
 
 void runPreview(benchmark::State& state, std::uint8_t mode, int sharpen)
 {
-    effects::LeadEffects lead;
+    effects::LeadEffectsValues values;
+    effects::LeadEffects lead(values);
     lead.FMode = mode;
     lead.loadPicture(photo());
     lead.setRedTrackBar(80);
     lead.setBlueTrackBar(60);
     lead.setSharpenTrackBar(sharpen);
     for (auto _ : state) {
-        lead.FPreviewStale = true;
+        values.FPreviewStale = true;
         lead.UpdatePreview();
         benchmark::DoNotOptimize(lead.preview().scanLine(0));
     }

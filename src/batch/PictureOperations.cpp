@@ -1,8 +1,9 @@
 #include "batch/PictureOperations.h"
 
 #include "editor/DropShadow.h"
-#include "effects/LeadEffects.h"
 #include "editor/RedEyeRemoval.h"
+#include "fx/ColourFactors.h"
+#include "fx/Sharpness.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
@@ -135,15 +136,15 @@ std::vector<PictureOperation> makeOperations()
          "the adjustment dialog's colour correction: red, green and blue multiplied by R, G, B "
          "percent (10..100)",
          [](Picture& p, const OperationOptions& o) {
-             effects::applyColourFactors(p, {integerArgument(o, 0, effects::kColourMinimum, effects::kColourMaximum),
-                                             integerArgument(o, 1, effects::kColourMinimum, effects::kColourMaximum),
-                                             integerArgument(o, 2, effects::kColourMinimum, effects::kColourMaximum)});
+             fx::applyColourFactors(p, {integerArgument(o, 0, fx::kColourMinimum, fx::kColourMaximum),
+                                        integerArgument(o, 1, fx::kColourMinimum, fx::kColourMaximum),
+                                        integerArgument(o, 2, fx::kColourMinimum, fx::kColourMaximum)});
          }},
         {"sharpness", {"P"},
          "the adjustment dialog's sharpness slider P (-1000..1000): below 0 a Gaussian blur of "
          "radius round(-P / 5), from 0 sharpening with amount P",
          [](Picture& p, const OperationOptions& o) {
-             effects::applySharpness(p, integerArgument(o, 0, effects::kSharpenMinimum, effects::kSharpenMaximum));
+             fx::applySharpness(p, {integerArgument(o, 0, fx::kSharpenMinimum, fx::kSharpenMaximum)});
          }},
         {"shadow", {"RRGGBB"},
          "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas "

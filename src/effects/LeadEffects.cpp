@@ -2,60 +2,27 @@
 
 #include "editor/EditorSession.h"
 #include "editor/ToolHandOver.h"
-#include "imaging/Filters.h"
-#include "imaging/RequirePicture.h"
+#include "fx/BlackAndWhite.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace effects {
 
-namespace {
-
-// The imaging kernels write rows from several threads. A picture that still shares its pixels
-// with a copy would be detached by each of them at once, so it gets its own pixels here first.
-void ownPixels(imaging::Picture& picture)
-{
-    if (!picture.isNull())
-        picture.scanLine(0);
-}
-
-} // namespace
-
-void applyColourFactors(imaging::Picture& picture, ColourFactors percent)
-{
-    imaging::BalanceFactors factors;
-    factors.red[0] = std::clamp(percent.red, 0, 100) / 100.0;
-    factors.green[1] = std::clamp(percent.green, 0, 100) / 100.0;
-    factors.blue[2] = std::clamp(percent.blue, 0, 100) / 100.0;
-    ownPixels(picture);
-    imaging::balanceColors(picture, factors);
-}
-
-int blurRadiusForSharpness(int position)
-{
-    return static_cast<int>(std::nearbyint(-position / 5.0));
-}
-
 int sharpnessLabelValue(int position)
 {
     return static_cast<int>(std::nearbyint(position / 10.0));
 }
 
-void applySharpness(imaging::Picture& picture, int position)
-{
-    imaging::requirePicture(picture, "sharpness");
-    const int p = std::clamp(position, kSharpenMinimum, kSharpenMaximum);
-    ownPixels(picture);
-    if (p < 0)
-        imaging::gaussianBlur(picture, blurRadiusForSharpness(p));
-    else
-        imaging::sharpenPicture(picture, p);
-}
-
 QString percentLabel(const QString& prefix, int value)
 {
     return prefix + QString::number(value) + QLatin1Char('%');
+}
+
+void toEditorDepth(imaging::Picture& picture)
+{
+    if (picture.bitsPerPixel() == 8)
+        picture.convertTo(24);
 }
 
 void LeadEffects::loadPicture(const imaging::Picture& workingPicture)
@@ -66,58 +33,58 @@ void LeadEffects::loadPicture(const imaging::Picture& workingPicture)
 
 void LeadEffects::setRedTrackBar(int position)
 {
-    trackBars_.red = std::clamp(position, kColourMinimum, kColourMaximum);
+    values_.trackBars.red = std::clamp(position, fx::kColourMinimum, fx::kColourMaximum);
 }
 
 void LeadEffects::setGreenTrackBar(int position)
 {
-    trackBars_.green = std::clamp(position, kColourMinimum, kColourMaximum);
+    values_.trackBars.green = std::clamp(position, fx::kColourMinimum, fx::kColourMaximum);
 }
 
 void LeadEffects::setBlueTrackBar(int position)
 {
-    trackBars_.blue = std::clamp(position, kColourMinimum, kColourMaximum);
+    values_.trackBars.blue = std::clamp(position, fx::kColourMinimum, fx::kColourMaximum);
 }
 
 void LeadEffects::setSharpenTrackBar(int position)
 {
-    trackBars_.sharpen = std::clamp(position, kSharpenMinimum, kSharpenMaximum);
+    values_.trackBars.sharpen = std::clamp(position, fx::kSharpenMinimum, fx::kSharpenMaximum);
 }
 
 void LeadEffects::FormActivate()
 {
-    FAborted = false;
+    LeadTrackBars& bars = values_.trackBars;
+    values_.FAborted = false;
     if (FMode == kColourMode) {
-        trackBars_.red = trackBars_.green = trackBars_.blue = 100;
+        bars.red = bars.green = bars.blue = 100;
         labels_.red = labels_.green = labels_.blue = 100;
-        FRedValue = FGreenValue = FBlueValue = 100;
+        values_.FRedValue = values_.FGreenValue = values_.FBlueValue = 100;
     } else if (FMode == kSharpnessMode) {
-        trackBars_.sharpen = 0;
+        bars.sharpen = 0;
         labels_.sharpen = 0;
-        FSharpenValue = 0;
+        values_.FSharpenValue = 0;
     }
 }
 
 void LeadEffects::previewFrom(const imaging::Picture& source)
 {
+    const LeadTrackBars& bars = values_.trackBars;
     imaging::Picture result = source;
     switch (FMode) {
     case kColourMode:
-        FRedValue = labels_.red = trackBars_.red;
-        FGreenValue = labels_.green = trackBars_.green;
-        FBlueValue = labels_.blue = trackBars_.blue;
-        FPreviewStale = false;
-        applyColourFactors(result, {FRedValue, FGreenValue, FBlueValue});
+        values_.FRedValue = labels_.red = bars.red;
+        values_.FGreenValue = labels_.green = bars.green;
+        values_.FBlueValue = labels_.blue = bars.blue;
+        values_.FPreviewStale = false;
+        fx::applyColourFactors(result, values_.colourFactors());
         break;
     case kSharpnessMode:
-        FSharpenValue = trackBars_.sharpen;
-        labels_.sharpen = sharpnessLabelValue(FSharpenValue);
-        applySharpness(result, FSharpenValue);
+        values_.FSharpenValue = bars.sharpen;
+        labels_.sharpen = sharpnessLabelValue(values_.FSharpenValue);
+        fx::applySharpness(result, {values_.FSharpenValue});
         break;
     default:
-        imaging::requirePicture(result, "grey scale");
-        ownPixels(result);
-        imaging::grayScale(result);
+        fx::applyBlackAndWhite(result);
         break;
     }
     preview_ = std::move(result);
@@ -125,7 +92,7 @@ void LeadEffects::previewFrom(const imaging::Picture& source)
 
 bool LeadEffects::UpdatePreview()
 {
-    if (!FPreviewStale)
+    if (!values_.FPreviewStale)
         return false;
     previewFrom(original_);
     return true;
@@ -139,51 +106,50 @@ void LeadEffects::UpdatePresetPreview(const imaging::Picture& source)
 void LeadEffects::ApplyColourFactors()
 {
     imaging::Picture result = original_;
-    applyColourFactors(result, {FRedValue, FGreenValue, FBlueValue});
+    fx::applyColourFactors(result, values_.colourFactors());
     preview_ = std::move(result);
 }
 
 void LeadEffects::ApplySharpen()
 {
-    FSharpenValue = trackBars_.sharpen;
+    values_.FSharpenValue = values_.trackBars.sharpen;
     imaging::Picture result = preview_;
-    applySharpness(result, FSharpenValue);
+    fx::applySharpness(result, {values_.FSharpenValue});
     preview_ = std::move(result);
 }
 
 void LeadEffects::ButtonClick()
 {
     FMode = kBlackWhiteMode;
-    FPreviewStale = true;
+    values_.FPreviewStale = true;
     try {
         UpdatePreview();
     } catch (...) {
-        FPreviewStale = false;
+        values_.FPreviewStale = false;
         throw;
     }
-    FPreviewStale = false;
+    values_.FPreviewStale = false;
 }
 
 void LeadEffects::SepiaButtonClick()
 {
-    FRedValue = kSepiaFactors.red;
-    FGreenValue = kSepiaFactors.green;
-    FBlueValue = kSepiaFactors.blue;
+    values_.FRedValue = fx::kSepiaFactors.red;
+    values_.FGreenValue = fx::kSepiaFactors.green;
+    values_.FBlueValue = fx::kSepiaFactors.blue;
     ApplyColourFactors();
 }
 
 void LeadEffects::Button1Click()
 {
-    trackBars_.sharpen = 0;
+    values_.trackBars.sharpen = 0;
     labels_.sharpen = 0;
-    FPreviewStale = true;
+    values_.FPreviewStale = true;
 }
 
 imaging::Picture LeadEffects::handBackPicture() const
 {
     imaging::Picture picture = preview_;
-    if (picture.bitsPerPixel() == 8)
-        picture.convertTo(24);
+    toEditorDepth(picture);
     return picture;
 }
 
@@ -197,12 +163,6 @@ void LeadEffects::ApplyToWorkingPicture(editor::BitmapCopyReturn& back) const
 {
     back.recordUndoStep();
     back.setResult(handBackPicture());
-}
-
-LeadEffects& sharedLeadEffects()
-{
-    static LeadEffects effects;
-    return effects;
 }
 
 } // namespace effects

@@ -1,17 +1,19 @@
 #pragma once
 // The adjustment dialog "Effekte" without its window: colour correction (mode 0), sharpness
-// (mode 1) and black-and-white (mode 2) of the working picture, with the values the dialog
-// keeps between its uses.
+// (mode 1) and black-and-white (mode 2) of the working picture.
 //
-// The dialog shows two pictures: the original (LEADImage2, the working picture as handed over)
-// and the preview (LEADImage1), which is what "OK" hands back. Every preview is computed again
-// from the original, so adjustments never pile up.
+// A LeadEffects serves one use of the dialog and holds its two pictures: the original
+// (LEADImage2, the working picture as handed over) and the preview (LEADImage1), which is what
+// "OK" hands back. Every preview is computed again from the original, so adjustments never pile
+// up. What the dialog keeps from one use to the next (LeadEffectsValues) belongs to whoever
+// opens it; each use reads and writes it directly.
 //
-// The batch runs and the preset effects drive the same object without a window: load the
-// picture, then ApplyColourFactors() or ApplySharpen(), and take preview() back.
-// All picture work throws imaging::ImagingError on failure (e.g. no picture loaded); the
-// original is never changed. User-interface thread only.
+// The pixel work is fx::applyColourFactors, fx::applySharpness and fx::applyBlackAndWhite. All
+// picture work throws imaging::ImagingError on failure (e.g. no picture loaded); the original
+// is never changed. User-interface thread only.
 
+#include "fx/ColourFactors.h"
+#include "fx/Sharpness.h"
 #include "imaging/Picture.h"
 
 #include <QString>
@@ -29,37 +31,19 @@ inline constexpr std::uint8_t kColourMode = 0;
 inline constexpr std::uint8_t kSharpnessMode = 1;
 inline constexpr std::uint8_t kBlackWhiteMode = 2;
 
-// Track bar ranges.
-inline constexpr int kColourMinimum = 10;
-inline constexpr int kColourMaximum = 100;
+// Tick marks of the colour sliders and of the sharpness slider.
 inline constexpr int kColourTickStep = 5;
-inline constexpr int kSharpenMinimum = -1000;
-inline constexpr int kSharpenMaximum = 1000;
 inline constexpr int kSharpenTickStep = 50;
 
-// Colour factors in percent (each channel multiplied by its own factor / 100).
-struct ColourFactors {
-    int red = 100;
-    int green = 100;
-    int blue = 100;
-    bool operator==(const ColourFactors&) const = default;
-};
-inline constexpr ColourFactors kSepiaFactors{100, 83, 34};
-
-// Every pixel's red, green and blue multiplied by red/100, green/100, blue/100 (rounded half to
-// even); percentages are clamped to 0..100, so a channel can only get darker.
-void applyColourFactors(imaging::Picture& picture, ColourFactors percent);
-
-// The sharpness slider position p (-1000..1000, clamped): p < 0 blurs with radius
-// blurRadiusForSharpness(p), p >= 0 sharpens with amount p (0 changes nothing).
-void applySharpness(imaging::Picture& picture, int position);
-// round(-p / 5), half to even: -1000 gives 200, -2 gives 0. Only meaningful for p < 0.
-int blurRadiusForSharpness(int position);
 // The number the sharpness label shows: round(p / 10), half to even (25 -> 2, 35 -> 4).
 int sharpnessLabelValue(int position);
 
 // A label as shown: prefix, number and "%" with no spaces ("Rot: 100%").
 QString percentLabel(const QString& prefix, int value);
+
+// A grey picture goes back to the editor as a 24-bit picture of the same grey levels, the
+// depth every tool of the editor works on; other pictures stay as they are.
+void toEditorDepth(imaging::Picture& picture);
 
 // The positions of RedTrackBar, GreenTrackBar, BlueTrackBar and SharpenTrackBar.
 struct LeadTrackBars {
@@ -77,16 +61,29 @@ struct LeadLabels {
     int sharpen = 0;
 };
 
-class LeadEffects {
-public:
-    // ---- the dialog's state (outlives the window) ----------------------------------------
-    std::uint8_t FMode = kColourMode;
+// What the dialog keeps from one use to the next, slider positions included. The series runs
+// take their parameters from it (LeadEffectsSeries.h).
+struct LeadEffectsValues {
+    bool FAborted = false;      // the last use was left with "Abbrechen"
     bool FPreviewStale = false; // a slider moved while the mouse button was held
-    bool FAborted = false;      // the dialog was left with "Abbrechen"
-    int FRedValue = 100;
+    int FRedValue = 100;        // the colour factors last used
     int FGreenValue = 100;
     int FBlueValue = 100;
-    int FSharpenValue = 0;
+    int FSharpenValue = 0;      // the sharpness last used
+    LeadTrackBars trackBars;
+
+    fx::ColourFactors colourFactors() const { return {FRedValue, FGreenValue, FBlueValue}; }
+};
+
+class LeadEffects {
+public:
+    explicit LeadEffects(LeadEffectsValues& values) : values_(values) {}
+
+    // Set by the caller before the window shows; "Schwarz-Weiß" sets mode 2.
+    std::uint8_t FMode = kColourMode;
+
+    LeadEffectsValues& values() { return values_; }
+    const LeadEffectsValues& values() const { return values_; }
 
     // ---- pictures ----------------------------------------------------------------------
     // Copies the working picture into both the original and the preview.
@@ -97,7 +94,7 @@ public:
     void setPreview(const imaging::Picture& picture) { preview_ = picture; }
 
     // ---- track bars and labels ---------------------------------------------------------
-    const LeadTrackBars& trackBars() const { return trackBars_; }
+    const LeadTrackBars& trackBars() const { return values_.trackBars; }
     const LeadLabels& labels() const { return labels_; }
     // Positions are clamped to the track bar's range.
     void setRedTrackBar(int position);
@@ -124,16 +121,15 @@ public:
 
     // "Schwarz-Weiß": mode 2, and the grey preview (FPreviewStale ends cleared).
     void ButtonClick();
-    // "Sepia": the stored factors become 100/83/34 and the preview is the original with them.
-    // The sliders do not move.
+    // "Sepia": the stored factors become fx::kSepiaFactors and the preview is the original
+    // with them. The sliders do not move.
     void SepiaButtonClick();
     // "Zurücksetzen": sharpness slider and label to 0, FPreviewStale set; the window's slider
     // change handler then recomputes the preview.
     void Button1Click();
 
-    // "OK": one undo step of the picture as it is, then the preview into the working picture.
-    // The caller commits. A grey preview goes back as a 24-bit picture of the same grey levels,
-    // the depth every tool of the editor works on.
+    // "OK": one undo step of the picture as it is, then the preview into the working picture
+    // (at the editor's depth, see toEditorDepth). The caller commits.
     void ApplyToWorkingPicture(editor::EditorSession& session) const;
     // The same through the bitmap copy of a tool window.
     void ApplyToWorkingPicture(editor::BitmapCopyReturn& back) const;
@@ -143,14 +139,10 @@ public:
 private:
     void previewFrom(const imaging::Picture& source);
 
+    LeadEffectsValues& values_;
     imaging::Picture original_;
     imaging::Picture preview_;
-    LeadTrackBars trackBars_;
     LeadLabels labels_;
 };
-
-// The dialog's values for the program's whole run: the editor's dialog, the batch runs and
-// the preset effects all use this one.
-LeadEffects& sharedLeadEffects();
 
 } // namespace effects

@@ -2,21 +2,20 @@
 
 #include "editor/EditorSession.h"
 
+#include <functional>
+
 namespace effects {
 
 namespace {
 
-editor::SeriesOperation seriesOperation(LeadEffects& dialog, std::uint8_t mode)
+editor::SeriesOperation adjustEachPicture(std::function<void(imaging::Picture&)> adjust)
 {
-    return [&dialog, mode](editor::EditorSession& session, int) {
+    return [adjust = std::move(adjust)](editor::EditorSession& session, int) {
         try {
-            dialog.FMode = mode;
-            dialog.loadPicture(session.workingPicture());
-            if (mode == kColourMode)
-                dialog.ApplyColourFactors();
-            else
-                dialog.ApplySharpen();
-            session.setWorkingPicture(dialog.handBackPicture());
+            imaging::Picture picture = session.workingPicture();
+            adjust(picture);
+            toEditorDepth(picture);
+            session.setWorkingPicture(picture);
         } catch (const imaging::ImagingError&) {
             return false;
         }
@@ -26,14 +25,24 @@ editor::SeriesOperation seriesOperation(LeadEffects& dialog, std::uint8_t mode)
 
 } // namespace
 
-editor::SeriesOperation colourCorrectionSeriesOperation(LeadEffects& dialog)
+fx::ColourFactors colourFactorsForSeries(const LeadEffectsValues& values)
 {
-    return seriesOperation(dialog, kColourMode);
+    return values.colourFactors();
 }
 
-editor::SeriesOperation sharpnessSeriesOperation(LeadEffects& dialog)
+fx::Sharpness sharpnessForSeries(const LeadEffectsValues& values)
 {
-    return seriesOperation(dialog, kSharpnessMode);
+    return {values.trackBars.sharpen};
+}
+
+editor::SeriesOperation colourCorrectionSeriesOperation(const fx::ColourFactors& factors)
+{
+    return adjustEachPicture([factors](imaging::Picture& picture) { fx::applyColourFactors(picture, factors); });
+}
+
+editor::SeriesOperation sharpnessSeriesOperation(const fx::Sharpness& sharpness)
+{
+    return adjustEachPicture([sharpness](imaging::Picture& picture) { fx::applySharpness(picture, sharpness); });
 }
 
 } // namespace effects

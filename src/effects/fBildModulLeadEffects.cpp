@@ -3,6 +3,7 @@
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/PreviewOnRelease.h"
 #include "widgets/ui/ToolWindowLook.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -24,39 +24,6 @@ namespace {
 
 constexpr int kViewWidth = 360;
 constexpr int kViewHeight = 280;
-
-// Tells the form when the left mouse button goes down on a slider and after the slider has
-// taken its release (so the final position is known).
-class TrackBarMouse : public QObject {
-public:
-    TrackBarMouse(QObject* parent, std::function<void(bool held)> changed)
-        : QObject(parent)
-        , changed_(std::move(changed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                changed_(true);
-        } else if (event->type() == QEvent::MouseButtonRelease
-                   && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            // Let the slider finish its drag first, then report the button as up.
-            auto* slider = static_cast<QSlider*>(watched);
-            slider->removeEventFilter(this);
-            QCoreApplication::sendEvent(slider, event);
-            slider->installEventFilter(this);
-            changed_(false);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void(bool held)> changed_;
-};
 
 class WaitCursor {
 public:
@@ -123,9 +90,9 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     // ---- colour panel -----------------------------------------------------------------
     RGBPanel = new QGroupBox(gradient_);
     RGBPanel->setObjectName(QStringLiteral("RGBPanel"));
-    RedTrackBar = makeTrackBar(RGBPanel, "RedTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
-    GreenTrackBar = makeTrackBar(RGBPanel, "GreenTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
-    BlueTrackBar = makeTrackBar(RGBPanel, "BlueTrackBar", kColourMinimum, kColourMaximum, kColourTickStep);
+    RedTrackBar = makeTrackBar(RGBPanel, "RedTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
+    GreenTrackBar = makeTrackBar(RGBPanel, "GreenTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
+    BlueTrackBar = makeTrackBar(RGBPanel, "BlueTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
     RedLabel = new QLabel(RGBPanel);
     RedLabel->setObjectName(QStringLiteral("RedLabel"));
     GreenLabel = new QLabel(RGBPanel);
@@ -152,7 +119,7 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     // ---- sharpness panel --------------------------------------------------------------
     SharpenPanel = new QGroupBox(gradient_);
     SharpenPanel->setObjectName(QStringLiteral("SharpenPanel"));
-    SharpenTrackBar = makeTrackBar(SharpenPanel, "SharpenTrackBar", kSharpenMinimum, kSharpenMaximum,
+    SharpenTrackBar = makeTrackBar(SharpenPanel, "SharpenTrackBar", fx::kSharpenMinimum, fx::kSharpenMaximum,
                                    kSharpenTickStep);
     SharpenLabel = new QLabel(SharpenPanel);
     SharpenLabel->setObjectName(QStringLiteral("SharpenLabel"));
@@ -204,15 +171,13 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     setTabOrder(SaveBitBtn, AbortBitBtn);
     setTabOrder(AbortBitBtn, CDROMBitBtn);
 
-    auto* mouse = new TrackBarMouse(this, [this](bool held) {
-        leftButtonHeld_ = held;
-        if (!held)
-            trackBarReleased();
-    });
+    auto* preview = new widgets::PreviewOnRelease(
+        this, [this] { state_.values().FPreviewStale = true; }, [this] { UpdatePreview(); });
     for (QSlider* slider : {RedTrackBar, GreenTrackBar, BlueTrackBar, SharpenTrackBar}) {
-        slider->installEventFilter(mouse);
+        // Connected first, so the state has the new position before a preview is computed.
         connect(slider, &QSlider::valueChanged, this,
                 [this, slider](int position) { trackBarChanged(slider, position); });
+        preview->watch(slider);
     }
     connect(Button, &QPushButton::clicked, this, &TLeadEffectsForm::ButtonClick);
     connect(SepiaButton, &QPushButton::clicked, this, &TLeadEffectsForm::SepiaButtonClick);
@@ -287,7 +252,6 @@ void TLeadEffectsForm::showEvent(QShowEvent* event)
 void TLeadEffectsForm::FormActivate()
 {
     state_.FormActivate();
-    leftButtonHeld_ = false;
     RGBPanel->setVisible(state_.FMode == kColourMode);
     SharpenPanel->setVisible(state_.FMode == kSharpnessMode);
     syncSliders();
@@ -307,7 +271,7 @@ void TLeadEffectsForm::changeEvent(QEvent* event)
 
 void TLeadEffectsForm::reject()
 {
-    state_.FAborted = true;
+    state_.values().FAborted = true;
     QDialog::reject();
 }
 
@@ -325,7 +289,7 @@ void TLeadEffectsForm::runPictureWork(const std::function<void()>& work)
 
 void TLeadEffectsForm::UpdatePreview()
 {
-    if (!state_.FPreviewStale)
+    if (!state_.values().FPreviewStale)
         return;
     runPictureWork([this] { state_.UpdatePreview(); });
 }
@@ -340,15 +304,6 @@ void TLeadEffectsForm::trackBarChanged(QSlider* slider, int position)
         state_.setBlueTrackBar(position);
     else
         state_.setSharpenTrackBar(position);
-    if (leftButtonHeld_)
-        state_.FPreviewStale = true;
-    else
-        UpdatePreview();
-}
-
-void TLeadEffectsForm::trackBarReleased()
-{
-    UpdatePreview();
 }
 
 void TLeadEffectsForm::ButtonClick()

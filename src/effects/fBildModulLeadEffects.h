@@ -2,15 +2,15 @@
 // "Effekte": the adjustment dialog behind "Farbkorrektur RGB" (mode 0) and "Schärfer /
 // Weichzeichner" (mode 1), with "Schwarz-Weiß" and "Sepia".
 //
-// The window gathers slider moves and clicks; the pictures and stored values live in a
-// LeadEffects object that outlives the window (the batch runs and presets read it afterwards).
-// The caller loads the working picture and sets FMode on that object, then runs the window
-// modally. "OK" (Enter) accepts: the caller then asks the object for ApplyToWorkingPicture.
-// "Abbrechen" (Escape) rejects and sets FAborted.
+// The window gathers slider moves and clicks; the pictures live in the LeadEffects object of
+// this use, the stored values in the LeadEffectsValues it works on, which outlive the window
+// (the batch runs read them afterwards). The caller loads the working picture and sets FMode on
+// that object, then runs the window modally. "OK" (Enter) accepts: the caller then asks the
+// object for ApplyToWorkingPicture. "Abbrechen" (Escape) rejects and sets FAborted.
 //
 // A slider moved with the left mouse button held only marks the preview as due; the preview is
-// computed when the button is released. A move that arrives with the button up recomputes the
-// preview only when one is due (LeadEffects::UpdatePreview).
+// computed when the button is released (widgets::PreviewOnRelease). A move that arrives with
+// the button up recomputes the preview only when one is due (LeadEffects::UpdatePreview).
 
 #include "effects/LeadEffects.h"
 #include "widgets/ToolLook.h"
@@ -69,7 +69,6 @@ private:
     void retranslateUi();
     void FormActivate();
     void trackBarChanged(QSlider* slider, int position);
-    void trackBarReleased();
     // Runs one of the state's operations under the wait cursor; an imaging error becomes a
     // message and leaves the preview as it was.
     void runPictureWork(const std::function<void()>& work);
@@ -84,7 +83,6 @@ private:
     LeadEffects& state_;
     widgets::ToolLook look_;
     std::function<void()> support_;
-    bool leftButtonHeld_ = false;
 
     widgets::GradientPanel* gradient_;
     QLabel* OriginalCaption;

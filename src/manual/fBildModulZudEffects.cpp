@@ -3,6 +3,7 @@
 #include "manual/ui/PicturePreview.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
+#include "widgets/ui/PreviewOnRelease.h"
 #include "widgets/ui/ToolWindowLook.h"
 
 #include <QApplication>
@@ -200,11 +201,10 @@ void TBildModulZudEffects::buildLayout()
     setTabOrder(SaveBitBtn, AbortBitBtn);
     setTabOrder(AbortBitBtn, CDROMBitBtn);
 
-    for (QSlider* slider : {HelligkeitTrackBar, KontrastTrackBar, FarbeTrackBar}) {
-        connect(slider, &QSlider::valueChanged, this, [this, slider] { sliderChange(slider); });
-        // Letting go of the thumb is a change of its own.
-        connect(slider, &QSlider::sliderReleased, this, [this, slider] { sliderChange(slider); });
-    }
+    auto* adjustPreview = new widgets::PreviewOnRelease(
+        this, [this] { FAdjustDue = true; }, [this] { adjustmentPreview(); });
+    for (QSlider* slider : {HelligkeitTrackBar, KontrastTrackBar, FarbeTrackBar})
+        adjustPreview->watch(slider);
     connect(ZuruecksetzenButton, &QPushButton::clicked, this, &TBildModulZudEffects::ZuruecksetzenButtonClick);
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
         if (!selecting_)
@@ -213,7 +213,7 @@ void TBildModulZudEffects::buildLayout()
     connect(EBar, &QScrollBar::valueChanged, this, &TBildModulZudEffects::EBarChange);
     connect(extrabar, &QScrollBar::valueChanged, this, &TBildModulZudEffects::EBarChange);
     connect(EBar, &QScrollBar::actionTriggered, this, &TBildModulZudEffects::EBarScroll);
-    connect(EBar, &QScrollBar::sliderReleased, this, &TBildModulZudEffects::endScroll);
+    (new widgets::PreviewOnRelease(this, {}, [this] { endScroll(); }))->watch(EBar);
     connect(Edit1, &QLineEdit::textChanged, this, &TBildModulZudEffects::Edit1Change);
     connect(SaveBitBtn, &QPushButton::clicked, this, &TBildModulZudEffects::SaveBitBtnClick);
     connect(AbortBitBtn, &QPushButton::clicked, this, &TBildModulZudEffects::AbortBitBtnClick);
@@ -369,15 +369,6 @@ void TBildModulZudEffects::adjustmentPreview()
     SaveBitBtn->setEnabled(true);
 }
 
-void TBildModulZudEffects::sliderChange(QSlider* slider)
-{
-    if (slider->isSliderDown()) {
-        FAdjustDue = true;
-        return;
-    }
-    adjustmentPreview();
-}
-
 void TBildModulZudEffects::ZuruecksetzenButtonClick()
 {
     setSliders(kNeutralAdjustValues);
@@ -454,13 +445,9 @@ void TBildModulZudEffects::EBarChange()
     Edit1->setText(QString::number(EBar->value()));
 }
 
-void TBildModulZudEffects::EBarScroll(int action)
+void TBildModulZudEffects::EBarScroll()
 {
     FEffectArmed = false;
-    // A drag ends with the release of the thumb; every other scroll action ends at once,
-    // after the bar has taken its new position.
-    if (action != QAbstractSlider::SliderMove)
-        QMetaObject::invokeMethod(this, &TBildModulZudEffects::endScroll, Qt::QueuedConnection);
 }
 
 void TBildModulZudEffects::endScroll()

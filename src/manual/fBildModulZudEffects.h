@@ -8,8 +8,9 @@
 // One window serves the whole program: it registers itself as the host's window link when it
 // is made and unregisters when it is destroyed.
 //
-// Previews are computed so that a drag of a slider or of the effect bar computes once, when it
-// is let go; keys and clicks on the track compute at once.
+// Previews are computed so that a drag of a slider or of the effect bar, or a press held on its
+// track, computes once, when it is let go; keys and the mouse wheel compute at once
+// (widgets::PreviewOnRelease).
 
 #include "manual/ZudDrawImage.h"
 #include "widgets/ToolLook.h"
@@ -90,11 +91,10 @@ private:
     void FormShow();
     void FormActivate();
     void adjustmentPreview();
-    void sliderChange(QSlider* slider);
     void setSliders(const AdjustValues& values);
     void updateLabels();
     void EBarChange();
-    void EBarScroll(int action);
+    void EBarScroll();
     void endScroll();
     void Edit1Change(const QString& text);
     void showHandOverPicture();

@@ -2,7 +2,8 @@
 // colour factors and sharpness slider on one picture.
 #include "TestSupport.h"
 
-#include "effects/LeadEffects.h"
+#include "fx/ColourFactors.h"
+#include "fx/Sharpness.h"
 #include "imaging/Codecs.h"
 
 #include <QTemporaryDir>
@@ -48,11 +49,11 @@ TEST_F(LeadEffectsVerbs, ColourAndSharpnessWriteWhatTheDialogComputes)
         std::function<void(imaging::Picture&)> expected;
     };
     const Case cases[] = {
-        {{"colour", "100", "83", "34"}, [](imaging::Picture& p) { effects::applyColourFactors(p, effects::kSepiaFactors); }},
-        {{"colour", "10", "100", "55"}, [](imaging::Picture& p) { effects::applyColourFactors(p, {10, 100, 55}); }},
-        {{"sharpness", "-1000"}, [](imaging::Picture& p) { effects::applySharpness(p, -1000); }},
+        {{"colour", "100", "83", "34"}, [](imaging::Picture& p) { fx::applyColourFactors(p, fx::kSepiaFactors); }},
+        {{"colour", "10", "100", "55"}, [](imaging::Picture& p) { fx::applyColourFactors(p, {10, 100, 55}); }},
+        {{"sharpness", "-1000"}, [](imaging::Picture& p) { fx::applySharpness(p, {-1000}); }},
         {{"sharpness", "-2"}, [](imaging::Picture&) {}}, // radius 0
-        {{"sharpness", "350"}, [](imaging::Picture& p) { effects::applySharpness(p, 350); }},
+        {{"sharpness", "350"}, [](imaging::Picture& p) { fx::applySharpness(p, {350}); }},
     };
     for (const Case& c : cases) {
         const QString out = dir_.filePath("out.bmp");

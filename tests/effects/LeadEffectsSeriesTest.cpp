@@ -1,4 +1,4 @@
-// The colour and sharpness series runs through the adjustment dialog's stored values.
+// The colour and sharpness series runs with the parameters the adjustment dialog kept.
 
 #include "../editor/HandOverFixture.h"
 #include "editor/SeriesRun.h"
@@ -34,32 +34,37 @@ protected:
 
 TEST_F(LeadEffectsSeriesTest, AfterSepiaEveryPictureGetsTheSepiaFactors)
 {
-    effects::LeadEffects dialog;
+    effects::LeadEffectsValues values;
+    effects::LeadEffects dialog(values);
     dialog.loadPicture(session().workingPicture());
     dialog.SepiaButtonClick();
 
-    const auto result = editor::runSeries(session(), effects::colourCorrectionSeriesOperation(dialog));
+    const fx::ColourFactors factors = effects::colourFactorsForSeries(values);
+    EXPECT_EQ(factors, fx::kSepiaFactors);
+    const auto result = editor::runSeries(session(), effects::colourCorrectionSeriesOperation(factors));
     EXPECT_EQ(result.visited, 3);
     EXPECT_TRUE(result.failed.isEmpty());
     for (int i = 0; i < 3; ++i) {
         imaging::Picture expected = before_[i];
-        effects::applyColourFactors(expected, effects::kSepiaFactors);
+        fx::applyColourFactors(expected, fx::kSepiaFactors);
         EXPECT_EQ(entryPicture(i), expected) << i;
     }
 }
 
 TEST_F(LeadEffectsSeriesTest, SharpnessRunUsesTheSliderPositionLeftInTheDialog)
 {
-    effects::LeadEffects dialog;
+    effects::LeadEffectsValues values;
+    effects::LeadEffects dialog(values);
     dialog.FMode = effects::kSharpnessMode;
-    dialog.setSharpenTrackBar(400);
+    dialog.setSharpenTrackBar(400); // moved, never previewed
 
-    const auto result = editor::runSeries(session(), effects::sharpnessSeriesOperation(dialog));
+    const fx::Sharpness sharpness = effects::sharpnessForSeries(values);
+    EXPECT_EQ(sharpness.level, 400);
+    const auto result = editor::runSeries(session(), effects::sharpnessSeriesOperation(sharpness));
     EXPECT_EQ(result.visited, 3);
     for (int i = 0; i < 3; ++i) {
         imaging::Picture expected = before_[i];
-        effects::applySharpness(expected, 400);
+        fx::applySharpness(expected, {400});
         EXPECT_EQ(entryPicture(i), expected) << i;
     }
-    EXPECT_EQ(dialog.FSharpenValue, 400);
 }

@@ -6,15 +6,18 @@
 #include "effects/LeadEffects.h"
 #include "effects/fBildModulLeadEffects.h"
 
+#include <memory>
+
 namespace effects {
 
 using editor::BitmapCopyReturn;
 using editor::HandOverResult;
 
 bool runLeadEffectsTool(QWidget* parent, editor::EditorSession& session, std::uint8_t mode,
-                        const widgets::ToolLook& look, const std::function<void()>& support)
+                        LeadEffectsValues& values, const widgets::ToolLook& look,
+                        const std::function<void()>& support)
 {
-    effects::LeadEffects& state = effects::sharedLeadEffects();
+    LeadEffects state(values);
     const HandOverResult result = editor::runBitmapToolWindow(
         session,
         [&](const imaging::Picture& copy) {
@@ -31,12 +34,15 @@ bool runLeadEffectsTool(QWidget* parent, editor::EditorSession& session, std::ui
 
 void registerLeadEffectsCommands(editor::ToolRegistry& tools)
 {
-    // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the dialog in colour or sharpness mode.
-    const auto command = [](std::uint8_t mode) {
-        return [mode](editor::TBildModulForm& form) {
+    // "Farbkorrektur RGB" and "Schärfer / Weichzeichner": the dialog in colour or sharpness mode;
+    // both keep one set of the dialog's values for the program's run.
+    const auto values = std::make_shared<LeadEffectsValues>();
+    const auto command = [values](std::uint8_t mode) {
+        return [mode, values](editor::TBildModulForm& form) {
             if (!form.session() || form.session()->workingPicture().isNull())
                 return;
-            if (runLeadEffectsTool(&form, *form.session(), mode, form.toolLook(), [&form] { form.HilfedateiClick(); }))
+            if (runLeadEffectsTool(&form, *form.session(), mode, *values, form.toolLook(),
+                                   [&form] { form.HilfedateiClick(); }))
                 form.refreshPictureState();
         };
     };

@@ -18,6 +18,7 @@
 namespace {
 
 using effects::LeadEffects;
+using effects::LeadEffectsValues;
 using effects::TLeadEffectsForm;
 
 class LeadEffectsFormTest : public WindowTest {
@@ -55,13 +56,14 @@ protected:
     }
 
     imaging::Picture source_ = editortest::patternPicture(60, 40);
-    LeadEffects state_;
+    LeadEffectsValues values_;
+    LeadEffects state_{values_};
     std::unique_ptr<TLeadEffectsForm> form_;
 };
 
 TEST_F(LeadEffectsFormTest, ColourModeShowsItsPanelAtStartValues)
 {
-    state_.FRedValue = 40; // left from an earlier use
+    values_.FRedValue = 40; // left from an earlier use
     TLeadEffectsForm& form = open(effects::kColourMode);
     EXPECT_TRUE(form.RGBPanel->isVisible());
     EXPECT_FALSE(form.SharpenPanel->isVisible());
@@ -72,7 +74,7 @@ TEST_F(LeadEffectsFormTest, ColourModeShowsItsPanelAtStartValues)
     EXPECT_EQ(form.BlueTrackBar->value(), 100);
     EXPECT_EQ(form.RedLabel->text(), QStringLiteral("Rot: 100%"));
     EXPECT_EQ(form.GreenLabel->text(), QStringLiteral("Grün: 100%"));
-    EXPECT_EQ(state_.FRedValue, 100);
+    EXPECT_EQ(values_.FRedValue, 100);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Korvani 2018"));
     EXPECT_EQ(form.LEADImage1->mode(), widgets::PictureView::Mode::Fit);
     EXPECT_EQ(previewShown(), originalShown());
@@ -88,17 +90,17 @@ TEST_F(LeadEffectsFormTest, DraggingComputesNoPreviewUntilTheButtonIsReleased)
     QTest::mouseMove(red, grip - QPoint(red->width() / 4, 0));
     QTest::mouseMove(red, grip - QPoint(red->width() / 2, 0));
     ASSERT_LT(red->value(), 100);
-    EXPECT_TRUE(state_.FPreviewStale);
+    EXPECT_TRUE(values_.FPreviewStale);
     EXPECT_EQ(previewShown(), before);
     EXPECT_EQ(form.RedLabel->text(), QStringLiteral("Rot: 100%"));
 
     QTest::mouseRelease(red, Qt::LeftButton, {}, grip - QPoint(red->width() / 2, 0));
-    EXPECT_FALSE(state_.FPreviewStale);
-    EXPECT_EQ(state_.FRedValue, red->value());
+    EXPECT_FALSE(values_.FPreviewStale);
+    EXPECT_EQ(values_.FRedValue, red->value());
     EXPECT_EQ(form.RedLabel->text(), QStringLiteral("Rot: %1%").arg(red->value()));
     EXPECT_NE(previewShown(), before);
     imaging::Picture expected = source_;
-    effects::applyColourFactors(expected, {red->value(), 100, 100});
+    fx::applyColourFactors(expected, {red->value(), 100, 100});
     EXPECT_EQ(state_.preview(), expected);
     EXPECT_EQ(state_.original(), source_);
 }
@@ -112,7 +114,7 @@ TEST_F(LeadEffectsFormTest, KeyboardMovesAloneLeavePreviewAndLabelAsTheyWere)
     EXPECT_LT(form.GreenTrackBar->value(), 100);
     EXPECT_EQ(form.GreenLabel->text(), QStringLiteral("Grün: 100%"));
     EXPECT_EQ(state_.preview(), source_);
-    EXPECT_EQ(state_.FGreenValue, 100);
+    EXPECT_EQ(values_.FGreenValue, 100);
 }
 
 TEST_F(LeadEffectsFormTest, SharpnessModeButtonsAndReset)
@@ -133,7 +135,7 @@ TEST_F(LeadEffectsFormTest, SharpnessModeButtonsAndReset)
     EXPECT_EQ(state_.preview(), source_);
     QTest::mouseRelease(sharpen, Qt::LeftButton, {}, QPoint(4, sharpen->height() / 2));
     imaging::Picture soft = source_;
-    effects::applySharpness(soft, pressed);
+    fx::applySharpness(soft, {pressed});
     EXPECT_EQ(state_.preview(), soft);
     EXPECT_EQ(form.SharpenLabel->text(),
               QStringLiteral("Wert: %1%").arg(effects::sharpnessLabelValue(pressed)));
@@ -142,7 +144,7 @@ TEST_F(LeadEffectsFormTest, SharpnessModeButtonsAndReset)
     EXPECT_EQ(sharpen->value(), 0);
     EXPECT_EQ(form.SharpenLabel->text(), QStringLiteral("Wert: 0%"));
     EXPECT_EQ(state_.preview(), source_);
-    EXPECT_EQ(state_.FSharpenValue, 0);
+    EXPECT_EQ(values_.FSharpenValue, 0);
 }
 
 TEST_F(LeadEffectsFormTest, SepiaAndBlackAndWhiteShowTheirPreviews)
@@ -150,7 +152,7 @@ TEST_F(LeadEffectsFormTest, SepiaAndBlackAndWhiteShowTheirPreviews)
     TLeadEffectsForm& form = open(effects::kColourMode);
     form.SepiaButton->click();
     imaging::Picture sepia = source_;
-    effects::applyColourFactors(sepia, effects::kSepiaFactors);
+    fx::applyColourFactors(sepia, fx::kSepiaFactors);
     EXPECT_EQ(state_.preview(), sepia);
     EXPECT_EQ(previewShown(), sepia.toDisplayImage());
     EXPECT_EQ(form.RedTrackBar->value(), 100);
@@ -183,13 +185,13 @@ TEST_F(LeadEffectsFormTest, EnterAcceptsEscapeAndAbbrechenAbort)
         {"Abbrechen", [](TLeadEffectsForm& f) { f.AbortBitBtn->click(); }, QDialog::Rejected, true},
     };
     for (const Case& c : cases) {
-        state_.FAborted = !c.aborted; // activation must clear it
+        values_.FAborted = !c.aborted; // activation must clear it
         TLeadEffectsForm& form = open(effects::kColourMode);
-        EXPECT_FALSE(state_.FAborted) << c.name;
+        EXPECT_FALSE(values_.FAborted) << c.name;
         c.act(form);
         EXPECT_FALSE(form.isVisible()) << c.name;
         EXPECT_EQ(form.result(), c.result) << c.name;
-        EXPECT_EQ(state_.FAborted, c.aborted) << c.name;
+        EXPECT_EQ(values_.FAborted, c.aborted) << c.name;
         EXPECT_EQ(state_.preview(), source_) << c.name; // Enter on Sepia did not run Sepia
     }
 }

@@ -9,6 +9,7 @@
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/LeadEffects.h"
 #include "effects/fBildModulLeadEffects.h"
+#include "fx/Sharpness.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -58,15 +59,25 @@ TEST_F(LeadEffectsToolTest, CommandsNeedAPictureAndOpenTheDialogInTheirMode)
     EXPECT_TRUE(action("BitBtnNew12")->isEnabled());
     EXPECT_TRUE(action("BitBtnNew13")->isEnabled());
 
+    // The values the dialog keeps belong to the editor: both commands share one set, and it
+    // outlives the dialog.
+    effects::LeadEffectsValues* kept = nullptr;
     for (const char* id : {"BitBtnNew12", "BitBtnNew13"}) {
         const bool colour = QLatin1String(id) == QLatin1String("BitBtnNew12");
-        user([colour](TLeadEffectsForm& form) {
+        effects::LeadEffectsValues* values = nullptr;
+        user([colour, &values](TLeadEffectsForm& form) {
             EXPECT_EQ(form.RGBPanel->isVisible(), colour);
             EXPECT_EQ(form.SharpenPanel->isVisible(), !colour);
+            values = &form.state().values();
             form.AbortBitBtn->click();
         });
         action(id)->trigger();
-        EXPECT_TRUE(effects::sharedLeadEffects().FAborted) << id;
+        ASSERT_NE(values, nullptr) << id;
+        EXPECT_TRUE(values->FAborted) << id;
+        if (kept) {
+            EXPECT_EQ(values, kept) << id;
+        }
+        kept = values;
     }
 }
 
@@ -95,7 +106,9 @@ TEST_F(LeadEffectsToolTest, OkHandsThePreviewBackWithOneUndoStepAbbrechenChanges
     EXPECT_EQ(fileBytes(session().workingFile()), fileAfterOk);
 
     // Sharpness mode: a softened picture goes in and can be undone.
-    user([](TLeadEffectsForm& form) {
+    const effects::LeadEffectsValues* values = nullptr;
+    user([&values](TLeadEffectsForm& form) {
+        values = &form.state().values();
         QSlider* sharpen = form.SharpenTrackBar;
         QTest::mousePress(sharpen, Qt::LeftButton, {}, QPoint(4, sharpen->height() / 2));
         QTest::mouseRelease(sharpen, Qt::LeftButton, {}, QPoint(4, sharpen->height() / 2));
@@ -103,9 +116,10 @@ TEST_F(LeadEffectsToolTest, OkHandsThePreviewBackWithOneUndoStepAbbrechenChanges
     });
     action("BitBtnNew13")->trigger();
     EXPECT_EQ(session().undoRing().count(), 2);
+    ASSERT_NE(values, nullptr);
     imaging::Picture soft = before;
-    effects::applySharpness(soft, effects::sharedLeadEffects().FSharpenValue);
-    ASSERT_LT(effects::sharedLeadEffects().FSharpenValue, 0);
+    fx::applySharpness(soft, {values->FSharpenValue});
+    ASSERT_LT(values->FSharpenValue, 0);
     EXPECT_EQ(session().workingPicture(), soft);
     EXPECT_NE(fileBytes(session().workingFile()), fileBefore);
     action("Undo")->trigger();

@@ -2,7 +2,7 @@
 // whose height grows smoothly with the amount and leaves flat areas alone; softening widens the
 // edge in proportion to the radius, without halo.
 
-#include "effects/LeadEffects.h"
+#include "fx/Sharpness.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ imaging::Picture edgePicture()
 std::vector<int> profile(int position)
 {
     imaging::Picture picture = edgePicture();
-    effects::applySharpness(picture, position);
+    fx::applySharpness(picture, {position});
     std::vector<int> values(kWidth);
     const uchar* row = picture.scanLine(1);
     for (int x = 0; x < kWidth; ++x)
@@ -88,7 +88,7 @@ TEST(SharpnessLook, SofteningWidensTheEdgeWithTheRadiusWithoutHalo)
             ASSERT_LE(v[x], kBright) << position << " at " << x;
         }
         const double width = riseWidth(v);
-        const int radius = effects::blurRadiusForSharpness(position);
+        const int radius = fx::blurRadiusForSharpness(position);
         // A Gaussian's 10-90 % rise is 2.56 sigma; sigma grows in proportion to the radius.
         EXPECT_NEAR(width / radius, riseWidth(profile(-100)) / 20.0, 0.15 * width / radius) << position;
         EXPECT_GT(width, previous * 1.5) << position;
