@@ -60,3 +60,27 @@ function(korvani_test name)
     PROPERTIES TIMEOUT ${K_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVANI_PROGRAM_DIR=${KORVANI_PROGRAM_DIR}")
 endfunction()
+
+# korvani_allowed_includes(NAME FOLDERS ...)
+# Fails the build of <NAME> (and <NAME>_ui) when a file of the current folder includes a project
+# header ("<folder>/...") from a folder under src/ that is not listed: a lower layer must not
+# reach up, not even for a header that needs nothing at link time.
+function(korvani_allowed_includes name)
+  cmake_parse_arguments(K "" "" "FOLDERS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  string(REPLACE ";" "," allowed "${K_FOLDERS}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR} -DALLOWED=${allowed}
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the folders ${name} includes from"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  foreach(target ${name} ${name}_ui)
+    if(TARGET ${target})
+      add_dependencies(${target} ${name}_includes)
+    endif()
+  endforeach()
+endfunction()

@@ -143,8 +143,8 @@ void TProgrammColorForm::selectOption(int index)
 void TProgrammColorForm::showPreview()
 {
     const ColourSchemeOption& option = colourSchemeOptions()[std::size_t(selectedOption())];
-    PreviewGradient->setColours(ColourFromHex(QLatin1String(option.startColor)),
-                                ColourFromHex(QLatin1String(option.endColor)));
+    PreviewGradient->setColours(widgets::ColourFromHex(QLatin1String(option.startColor)),
+                                widgets::ColourFromHex(QLatin1String(option.endColor)));
     PreviewGradient->setGradientShown(true);
 }
 
@@ -175,8 +175,8 @@ void TProgrammColorForm::OKBitBtnClick()
     const ColourSchemeOption& option = colourSchemeOptions()[std::size_t(selectedOption())];
     const QString folder = context_.userDataFolder;
     QString error;
-    if (!saveGradientStrip(folder, ColourFromHex(QLatin1String(option.startColor)),
-                           ColourFromHex(QLatin1String(option.endColor)), toolBarAreaHeight_, &error)) {
+    if (!saveGradientStrip(folder, widgets::ColourFromHex(QLatin1String(option.startColor)),
+                           widgets::ColourFromHex(QLatin1String(option.endColor)), toolBarAreaHeight_, &error)) {
         reportSettingsWriteFailure(this, title, folder + QLatin1String(kGradientStripFile), error);
         return;
     }

@@ -360,11 +360,11 @@ TEST_F(SettingsWindows, ColourWindowWritesTheSchemeTheStripAndProgramIniAfterYes
         ASSERT_EQ(form->ColorRadioButtons.size(), 14u);
         EXPECT_TRUE(form->ColorRadioButtons[0]->isChecked());
         EXPECT_EQ(form->ColorRadioButtons[4]->text(), QStringLiteral("Windows Standard"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#E3EFFF"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#AFD2FF"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#E3EFFF"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#AFD2FF"));
         form->ColorRadioButtons[4]->click();
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#EBE9ED"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#EBE9ED"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#EBE9ED"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#EBE9ED"));
         form->OKBitBtn->click(); // "Nein"
         EXPECT_TRUE(form->isVisible());
         pressKey(form, Qt::Key_Return); // "Ja"
@@ -407,8 +407,8 @@ TEST_F(SettingsWindows, ColourWindowStripRunsFromStartToEndColour)
     EXPECT_EQ(strip.pixelColor(strip.width() - 1, 44), QColor(0xAF, 0xD2, 0xFF));
     // The rows between follow the program's vertical gradient rule.
     for (int y : {1, 22, 43})
-        EXPECT_EQ(app::fromQColor(strip.pixelColor(7, y)),
-                  app::GradientColourAt(0xFFEFE3, 0xFFD2AF, 45, y)) << y;
+        EXPECT_EQ(widgets::fromQColor(strip.pixelColor(7, y)),
+                  widgets::GradientColourAt(0xFFEFE3, 0xFFD2AF, 45, y)) << y;
     if (testsupport::haveProgram(QStringLiteral("identify"))) {
         QByteArray out;
         ASSERT_EQ(testsupport::runProgram(QStringLiteral("identify"),
