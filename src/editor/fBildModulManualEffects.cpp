@@ -5,8 +5,8 @@
 #include "editor/fBildModul.h"
 
 #include "editor/ui/HandOverRunner.h"
-#include "editor/ui/WaitCursor.h"
 #include "manual/ui/ManualEffectsTool.h"
+#include "widgets/ui/WaitCursor.h"
 
 namespace editor {
 
@@ -45,7 +45,7 @@ void TBildModulForm::BitBtnNew10Click()
 {
     if (!session_ || session_->workingPicture().isNull() || effectsTool().autoImproveShown())
         return;
-    const WaitCursor wait;
+    const widgets::WaitCursor wait;
     const auto link = editorLink(*this, toolLook(), commandAction(QStringLiteral("KontaktSupport")),
                                  [this] { AbortReading = true; }, &pendingEffectTag_);
     const HandOverResult loaded = effectsTool().showAutoImprove(*session_, link, [this](const HandOverResult& result) {
