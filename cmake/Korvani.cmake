@@ -60,3 +60,4 @@ function(korvani_test name)
     PROPERTIES TIMEOUT ${K_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVANI_PROGRAM_DIR=${KORVANI_PROGRAM_DIR}")
 endfunction()
+

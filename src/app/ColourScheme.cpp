@@ -47,8 +47,8 @@ ColourScheme readColourScheme(const QString& userDataFolder)
     if (!QFileInfo::exists(path))
         return scheme;
     const IniFile ini(path);
-    scheme.startColor = ColourFromHex(ini.readString(kSection, QStringLiteral("StartColor"), QString()));
-    scheme.endColor = ColourFromHex(ini.readString(kSection, QStringLiteral("EndColor"), QString()));
+    scheme.startColor = widgets::ColourFromHex(ini.readString(kSection, QStringLiteral("StartColor"), QString()));
+    scheme.endColor = widgets::ColourFromHex(ini.readString(kSection, QStringLiteral("EndColor"), QString()));
     scheme.ribbonColor = ini.readString(kSection, QStringLiteral("RibbonColor"), QStringLiteral("Blue"));
     scheme.xlStyle = ini.readString(kSection, QStringLiteral("XLStyle"), QStringLiteral("FALSE"))
                      == QLatin1String("TRUE");

@@ -1,19 +1,16 @@
 #pragma once
 // The program's colour scheme, kept in "colors.ini" section "SETTINGS".
 
-#include "app/Colours.h"
+#include "widgets/Colours.h"
 
 #include <QString>
 #include <span>
 
 namespace app {
 
-inline constexpr ColourRef kDefaultStartColor = 16708578;  // #E2F3FE
-inline constexpr ColourRef kDefaultEndColor = 15587527;    // #C7D8ED
-
 struct ColourScheme {
-    ColourRef startColor = kDefaultStartColor;
-    ColourRef endColor = kDefaultEndColor;
+    widgets::ColourRef startColor = widgets::kDefaultStartColor;
+    widgets::ColourRef endColor = widgets::kDefaultEndColor;
     bool xlStyle = true;
     QString ribbonColor = QStringLiteral("Blue");
 };

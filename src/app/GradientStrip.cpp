@@ -9,22 +9,23 @@
 
 namespace app {
 
-QImage paintGradientStrip(ColourRef start, ColourRef end, int height, int width)
+QImage paintGradientStrip(widgets::ColourRef start, widgets::ColourRef end, int height, int width)
 {
     height = std::max(1, height);
     width = std::max(1, width);
     QImage strip(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y) {
-        const ColourRef c = GradientColourAt(start, end, height, y);
+        const widgets::ColourRef c = widgets::GradientColourAt(start, end, height, y);
         uchar* row = strip.scanLine(y);
-        const uchar rgb[3] = {uchar(redOf(c)), uchar(greenOf(c)), uchar(blueOf(c))};
+        const uchar rgb[3] = {uchar(widgets::redOf(c)), uchar(widgets::greenOf(c)),
+                              uchar(widgets::blueOf(c))};
         for (int x = 0; x < width; ++x)
             std::memcpy(row + 3 * x, rgb, 3);
     }
     return strip;
 }
 
-bool saveGradientStrip(const QString& userDataFolder, ColourRef start, ColourRef end,
+bool saveGradientStrip(const QString& userDataFolder, widgets::ColourRef start, widgets::ColourRef end,
                        int toolBarAreaHeight, QString* error)
 {
     const QImage strip =

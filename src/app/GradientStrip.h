@@ -2,7 +2,7 @@
 // "gradient.bmp": the strip behind the tool bars, a vertical gradient from the start colour
 // (top row) to the end colour (bottom row), painted by the colour window.
 
-#include "app/Colours.h"
+#include "widgets/Colours.h"
 
 #include <QImage>
 #include <QString>
@@ -17,10 +17,10 @@ inline constexpr int kGradientStripExtraRows = 5;
 
 // A 24-bit picture `width` × `height` whose row y has GradientColourAt(start, end, height, y).
 // Sizes below 1 are taken as 1.
-QImage paintGradientStrip(ColourRef start, ColourRef end, int height, int width = kGradientStripWidth);
+QImage paintGradientStrip(widgets::ColourRef start, widgets::ColourRef end, int height, int width = kGradientStripWidth);
 // Paints a strip toolBarAreaHeight + kGradientStripExtraRows high and writes it as a BMP to
 // "gradient.bmp" (through a temporary file, so a failure leaves the old strip).
-bool saveGradientStrip(const QString& userDataFolder, ColourRef start, ColourRef end,
+bool saveGradientStrip(const QString& userDataFolder, widgets::ColourRef start, widgets::ColourRef end,
                        int toolBarAreaHeight, QString* error = nullptr);
 
 } // namespace app

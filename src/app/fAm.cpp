@@ -1,9 +1,9 @@
 #include "app/fAm.h"
 
-#include "app/Colours.h"
 #include "app/ProgramPlaces.h"
 #include "app/ShellOpen.h"
 #include "app/Translator.h"
+#include "widgets/Colours.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
 
@@ -287,7 +287,7 @@ void TAm::setCaptions()
 
 void TAm::setColours()
 {
-    const ColourRef window = fromQColor(QApplication::palette().color(QPalette::Window));
+    const widgets::ColourRef window = widgets::fromQColor(QApplication::palette().color(QPalette::Window));
     for (widgets::GradientPanel* gradient : Gradients)
         gradient->setColours(window, values_.colours.endColor);
 }
@@ -362,7 +362,7 @@ void TAm::showAboutPanel()
 
     // Step 4: the group box takes the gradient's colour at its top.
     widgets::GradientPanel* gradient = Gradients[1];
-    const QColor colour = toQColor(GradientColourAt(gradient->topColour(), gradient->bottomColour(),
+    const QColor colour = widgets::toQColor(widgets::GradientColourAt(gradient->topColour(), gradient->bottomColour(),
                                                     gradient->height(), GroupBox1->y()));
     QPalette p = GroupBox1->palette();
     p.setColor(QPalette::Window, colour);

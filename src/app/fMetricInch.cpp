@@ -2,7 +2,6 @@
 
 #include "app/SettingsPictures.h"
 #include "widgets/ui/DialogService.h"
-#include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/ToolWindowLook.h"
 
 #include <QEvent>
@@ -44,22 +43,16 @@ QLabel* choiceLabel(QWidget* parent, const QString& name)
 } // namespace
 
 TMetricInchForm::TMetricInchForm(const widgets::ToolLook& look, QWidget* parent)
-    : QDialog(parent)
-    , look_(look)
+    : ToolWindowShell(look, parent)
 {
     setObjectName(QStringLiteral("MetricInchForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
-
-    HeadingLabel = new QLabel(gradient_);
+    HeadingLabel = new QLabel(panel());
     HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
     widgets::markInstructionLabel(HeadingLabel);
-    InchImage = pictureButton(gradient_, QStringLiteral("InchImage"), paintRulerPicture(true));
-    MetricImage = pictureButton(gradient_, QStringLiteral("MetricImage"), paintRulerPicture(false));
-    InchLabel = choiceLabel(gradient_, QStringLiteral("InchLabel"));
-    MetricLabel = choiceLabel(gradient_, QStringLiteral("MetricLabel"));
+    InchImage = pictureButton(panel(), QStringLiteral("InchImage"), paintRulerPicture(true));
+    MetricImage = pictureButton(panel(), QStringLiteral("MetricImage"), paintRulerPicture(false));
+    InchLabel = choiceLabel(panel(), QStringLiteral("InchLabel"));
+    MetricLabel = choiceLabel(panel(), QStringLiteral("MetricLabel"));
     InchLabel->installEventFilter(this);
     MetricLabel->installEventFilter(this);
 
@@ -68,8 +61,7 @@ TMetricInchForm::TMetricInchForm(const widgets::ToolLook& look, QWidget* parent)
     grid->addWidget(MetricImage, 0, 1, Qt::AlignHCenter);
     grid->addWidget(InchLabel, 1, 0);
     grid->addWidget(MetricLabel, 1, 1);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 16);
+    auto* content = addContentLayout(QMargins(16, 12, 16, 16));
     content->addWidget(HeadingLabel);
     content->addLayout(grid);
 
@@ -77,33 +69,26 @@ TMetricInchForm::TMetricInchForm(const widgets::ToolLook& look, QWidget* parent)
     connect(InchImage, &QPushButton::clicked, this, [this] { choose(MeasureChoice::Inch); });
     connect(MetricImage, &QPushButton::clicked, this, [this] { choose(MeasureChoice::Metric); });
 
-    retranslateUi();
-    widgets::scaleWindow(this, look_.scalePercent);
+    finishBuilding();
+}
+
+QString TMetricInchForm::ownTitle() const
+{
+    return QStringLiteral("Inch / Metric  ");
 }
 
 void TMetricInchForm::retranslateUi()
 {
-    setWindowTitle(look_.windowTitle.isEmpty() ? QStringLiteral("Inch / Metric  ") : look_.windowTitle);
     HeadingLabel->setText(tr("Bitte wählen Sie die Maßeinheit für das Drucken:"));
     // The two choices are named alike in every language.
     InchLabel->setText(QStringLiteral("Inch"));
     MetricLabel->setText(QStringLiteral("Metric"));
 }
 
-void TMetricInchForm::showEvent(QShowEvent* event)
+void TMetricInchForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, look_);
     choice_ = MeasureChoice::None;
     InchImage->setFocus();
-    QDialog::showEvent(event);
-}
-
-void TMetricInchForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 bool TMetricInchForm::eventFilter(QObject* watched, QEvent* event)

@@ -4,19 +4,14 @@
 // Escape closes without a choice. Run it through runMetricInchWindow().
 
 #include "app/ui/SettingsWindows.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 class QLabel;
 class QPushButton;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace app {
 
-class TMetricInchForm : public QDialog {
+class TMetricInchForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     explicit TMetricInchForm(const widgets::ToolLook& look, QWidget* parent = nullptr);
@@ -30,17 +25,15 @@ public:
     QLabel* MetricLabel;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void choose(MeasureChoice choice);
 
-    widgets::ToolLook look_;
     MeasureChoice choice_ = MeasureChoice::None;
-    widgets::GradientPanel* gradient_;
 };
 
 } // namespace app

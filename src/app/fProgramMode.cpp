@@ -4,10 +4,8 @@
 #include "app/ui/SettingsMessages.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
-#include "widgets/ui/ToolWindowLook.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,48 +40,34 @@ bool programModeWindowDueAtStart(const QString& userDataFolder)
 
 TProgramModeForm::TProgramModeForm(const SettingsWindowContext& context, ProgramModeOpening opening,
                                    QWidget* parent)
-    : QDialog(parent)
+    : ToolWindowShell(context.look, parent)
     , context_(context)
     , opening_(opening)
 {
     setObjectName(QStringLiteral("ProgramModeForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
-
-    HeadingLabel = new QLabel(gradient_);
-    HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
-    QFont heading = HeadingLabel->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    HeadingLabel->setFont(heading);
+    HeadingLabel = addHeading("HeadingLabel", 1.3);
 
     const PictureLanguage language = pictureLanguageFor(context_.languageIndex);
-    RibbonImage = pictureButton(gradient_, QStringLiteral("RibbonImage"), paintRibbonDesignPreview(language));
+    RibbonImage = pictureButton(panel(), QStringLiteral("RibbonImage"), paintRibbonDesignPreview(language));
     StandardImage =
-        pictureButton(gradient_, QStringLiteral("StandardImage"), paintClassicDesignPreview(language));
-    FontImage = pictureButton(gradient_, QStringLiteral("FontImage"), paintLargeFontPreview());
+        pictureButton(panel(), QStringLiteral("StandardImage"), paintClassicDesignPreview(language));
+    FontImage = pictureButton(panel(), QStringLiteral("FontImage"), paintLargeFontPreview());
 
-    RibbonRadioButton = new QRadioButton(gradient_);
+    RibbonRadioButton = new QRadioButton(panel());
     RibbonRadioButton->setObjectName(QStringLiteral("RibbonRadioButton"));
-    StandardRadioButton = new QRadioButton(gradient_);
+    StandardRadioButton = new QRadioButton(panel());
     StandardRadioButton->setObjectName(QStringLiteral("StandardRadioButton"));
-    BigFontCheckBox = new QCheckBox(gradient_);
+    BigFontCheckBox = new QCheckBox(panel());
     BigFontCheckBox->setObjectName(QStringLiteral("BigFontCheckBox"));
-    NotAgainCheckBox = new QCheckBox(gradient_);
+    NotAgainCheckBox = new QCheckBox(panel());
     NotAgainCheckBox->setObjectName(QStringLiteral("NotAgainCheckBox"));
     NotAgainCheckBox->setVisible(opening_ == ProgramModeOpening::AtStart);
     for (QWidget* w : {static_cast<QWidget*>(RibbonRadioButton), static_cast<QWidget*>(StandardRadioButton),
                        static_cast<QWidget*>(BigFontCheckBox), static_cast<QWidget*>(NotAgainCheckBox)})
         widgets::GradientPanel::markBlended(w);
 
-    OKBitBtn = new QPushButton(gradient_);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    AbbrechenBitBtn = new QPushButton(gradient_);
-    AbbrechenBitBtn->setObjectName(QStringLiteral("AbbrechenBitBtn"));
-    AbbrechenBitBtn->setAutoDefault(false);
+    OKBitBtn = addButton("OKBitBtn", EnterKey::Presses);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::LeftToDefault);
 
     auto* designs = new QGridLayout;
     designs->addWidget(RibbonImage, 0, 0, Qt::AlignHCenter);
@@ -93,13 +77,9 @@ TProgramModeForm::TProgramModeForm(const SettingsWindowContext& context, Program
     auto* font = new QHBoxLayout;
     font->addWidget(FontImage);
     font->addWidget(BigFontCheckBox, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(NotAgainCheckBox);
-    buttons->addStretch();
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(AbbrechenBitBtn);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 12);
+    QHBoxLayout* buttons = buttonRow({OKBitBtn, AbbrechenBitBtn});
+    buttons->insertWidget(0, NotAgainCheckBox);
+    auto* content = addContentLayout();
     content->addWidget(HeadingLabel);
     content->addLayout(designs);
     content->addLayout(font);
@@ -121,14 +101,16 @@ TProgramModeForm::TProgramModeForm(const SettingsWindowContext& context, Program
     connect(OKBitBtn, &QPushButton::clicked, this, &TProgramModeForm::OKBitBtnClick);
     connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    retranslateUi();
-    widgets::scaleWindow(this, context_.look.scalePercent);
+    finishBuilding();
+}
+
+QString TProgramModeForm::ownTitle() const
+{
+    return tr("Grundeinstellungen für das Programm");
 }
 
 void TProgramModeForm::retranslateUi()
 {
-    setWindowTitle(context_.look.windowTitle.isEmpty() ? tr("Grundeinstellungen für das Programm")
-                                                       : context_.look.windowTitle);
     HeadingLabel->setText(tr("Grundeinstellungen"));
     RibbonRadioButton->setText(tr("Ribbon Programm Design"));
     StandardRadioButton->setText(tr("Standard Programm Design (Empfohlen)"));
@@ -141,24 +123,14 @@ void TProgramModeForm::retranslateUi()
     AbbrechenBitBtn->setText(tr("Abbrechen"));
 }
 
-void TProgramModeForm::showEvent(QShowEvent* event)
+void TProgramModeForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, context_.look);
     const ProgramModeChoice preset = readProgramModeChoice(context_.userDataFolder);
     (preset.ribbonMode ? RibbonRadioButton : StandardRadioButton)->setChecked(true);
     BigFontCheckBox->setChecked(preset.bigFont);
     NotAgainCheckBox->setVisible(opening_ == ProgramModeOpening::AtStart);
     result_ = ProgramModeResult();
     OKBitBtn->setFocus();
-    QDialog::showEvent(event);
-}
-
-void TProgramModeForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TProgramModeForm::OKBitBtnClick()

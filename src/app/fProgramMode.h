@@ -8,21 +8,16 @@
 // "Abbrechen" (Escape) changes nothing. Run it through runProgramModeWindow().
 
 #include "app/ui/SettingsWindows.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace app {
 
-class TProgramModeForm : public QDialog {
+class TProgramModeForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     TProgramModeForm(const SettingsWindowContext& context, ProgramModeOpening opening,
@@ -42,18 +37,15 @@ public:
     QPushButton* OKBitBtn;
     QPushButton* AbbrechenBitBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void OKBitBtnClick();
 
     SettingsWindowContext context_;
     ProgramModeOpening opening_;
     ProgramModeResult result_;
-    widgets::GradientPanel* gradient_;
 };
 
 } // namespace app

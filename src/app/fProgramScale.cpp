@@ -5,11 +5,9 @@
 #include "app/ui/SettingsMessages.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
-#include "widgets/ui/ToolWindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,41 +18,28 @@
 namespace app {
 
 TProgramScaleForm::TProgramScaleForm(const SettingsWindowContext& context, int screenHeight, QWidget* parent)
-    : QDialog(parent)
+    : ToolWindowShell(context.look, parent)
     , context_(context)
     , screenHeight_(screenHeight)
 {
     setObjectName(QStringLiteral("ProgramScaleForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
-
-    HeadingLabel = new QLabel(gradient_);
-    HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
-    QFont heading = HeadingLabel->font();
-    heading.setBold(true);
-    HeadingLabel->setFont(heading);
-    AutoCheckBox = new QCheckBox(gradient_);
+    HeadingLabel = addHeading("HeadingLabel");
+    AutoCheckBox = new QCheckBox(panel());
     AutoCheckBox->setObjectName(QStringLiteral("AutoCheckBox"));
     widgets::GradientPanel::markBlended(AutoCheckBox);
-    ComboBox1 = new QComboBox(gradient_);
+    ComboBox1 = new QComboBox(panel());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(scaleChoiceTexts());
-    ScaleTextLabel = new QLabel(gradient_);
+    ScaleTextLabel = new QLabel(panel());
     ScaleTextLabel->setObjectName(QStringLiteral("ScaleTextLabel"));
-    ScaleLabel = new QLabel(gradient_);
+    ScaleLabel = new QLabel(panel());
     ScaleLabel->setObjectName(QStringLiteral("ScaleLabel"));
     QFont big = ScaleLabel->font();
     big.setBold(true);
     ScaleLabel->setFont(big);
 
-    OKBitBtn = new QPushButton(gradient_);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    AbbrechenBitBtn = new QPushButton(gradient_);
-    AbbrechenBitBtn->setObjectName(QStringLiteral("AbbrechenBitBtn"));
-    AbbrechenBitBtn->setAutoDefault(false);
+    OKBitBtn = addButton("OKBitBtn", EnterKey::Presses);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::LeftToDefault);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(AutoCheckBox);
@@ -64,17 +49,12 @@ TProgramScaleForm::TProgramScaleForm(const SettingsWindowContext& context, int s
     shown->addWidget(ScaleTextLabel);
     shown->addWidget(ScaleLabel);
     shown->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(AbbrechenBitBtn);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 12);
+    auto* content = addContentLayout();
     content->addWidget(HeadingLabel);
     content->addLayout(choice);
     content->addLayout(shown);
     content->addStretch();
-    content->addLayout(buttons);
+    content->addLayout(buttonRow({OKBitBtn, AbbrechenBitBtn}));
     setMinimumSize(360, 170);
 
     setTabOrder(AutoCheckBox, ComboBox1);
@@ -86,14 +66,16 @@ TProgramScaleForm::TProgramScaleForm(const SettingsWindowContext& context, int s
     connect(OKBitBtn, &QPushButton::clicked, this, &TProgramScaleForm::OKBitBtnClick);
     connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    retranslateUi();
-    widgets::scaleWindow(this, context_.look.scalePercent);
+    finishBuilding();
+}
+
+QString TProgramScaleForm::ownTitle() const
+{
+    return tr("Skalierung für das Programm");
 }
 
 void TProgramScaleForm::retranslateUi()
 {
-    setWindowTitle(context_.look.windowTitle.isEmpty() ? tr("Skalierung für das Programm")
-                                                       : context_.look.windowTitle);
     HeadingLabel->setText(tr("Skalierung für das Programm"));
     AutoCheckBox->setText(tr("Automatisch"));
     ScaleTextLabel->setText(tr("Skalierung:"));
@@ -109,29 +91,19 @@ int TProgramScaleForm::screenHeight() const
     return s ? s->geometry().height() : 0;
 }
 
-void TProgramScaleForm::showEvent(QShowEvent* event)
+void TProgramScaleForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, context_.look);
     // This window's gradient runs between the editor's two main colours.
-    gradient_->setColours(context_.look.startColor, context_.look.endColor);
+    panel()->setColours(look().startColor, look().endColor);
     outcome_ = SettingsOutcome::Unchanged;
 
     const std::optional<int> stored = storedScalePercent(context_.userDataFolder);
     AutoCheckBox->setChecked(!stored);
     ComboBox1->setCurrentIndex(scaleChoiceIndexFor(stored.value_or(100)));
     ComboBox1->setVisible(stored.has_value());
-    const int inForce = context_.look.scalePercent > 0 ? context_.look.scalePercent : 100;
+    const int inForce = look().scalePercent > 0 ? look().scalePercent : 100;
     ScaleLabel->setText(QString::number(inForce) + QLatin1Char('%'));
     OKBitBtn->setFocus();
-    QDialog::showEvent(event);
-}
-
-void TProgramScaleForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TProgramScaleForm::AutoCheckBoxClick()

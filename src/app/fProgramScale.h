@@ -7,21 +7,16 @@
 // Run it through runProgramScaleWindow().
 
 #include "app/ui/SettingsWindows.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace app {
 
-class TProgramScaleForm : public QDialog {
+class TProgramScaleForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     // `screenHeight` feeds the automatic rule; 0 takes the height of this window's screen.
@@ -38,12 +33,10 @@ public:
     QPushButton* OKBitBtn;
     QPushButton* AbbrechenBitBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     int screenHeight() const;
     void AutoCheckBoxClick();
     void ComboBox1Change();
@@ -52,7 +45,6 @@ private:
     SettingsWindowContext context_;
     int screenHeight_;
     SettingsOutcome outcome_ = SettingsOutcome::Unchanged;
-    widgets::GradientPanel* gradient_;
 };
 
 } // namespace app

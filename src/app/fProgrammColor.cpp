@@ -5,10 +5,8 @@
 #include "app/ui/SettingsMessages.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
-#include "widgets/ui/ToolWindowLook.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,23 +43,14 @@ constexpr int kPreviewWidth = 120;
 
 TProgrammColorForm::TProgrammColorForm(const SettingsWindowContext& context, int toolBarAreaHeight,
                                        QWidget* parent)
-    : QDialog(parent)
+    : ToolWindowShell(context.look, parent)
     , context_(context)
     , toolBarAreaHeight_(toolBarAreaHeight)
 {
     setObjectName(QStringLiteral("ProgrammColorForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
+    HeadingLabel = addHeading("HeadingLabel");
 
-    HeadingLabel = new QLabel(gradient_);
-    HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
-    QFont heading = HeadingLabel->font();
-    heading.setBold(true);
-    HeadingLabel->setFont(heading);
-
-    ColorGroupBox = new QGroupBox(gradient_);
+    ColorGroupBox = new QGroupBox(panel());
     ColorGroupBox->setObjectName(QStringLiteral("ColorGroupBox"));
     group_ = new QButtonGroup(this);
     auto* grid = new QGridLayout(ColorGroupBox);
@@ -75,29 +64,20 @@ TProgrammColorForm::TProgrammColorForm(const SettingsWindowContext& context, int
         ColorRadioButtons.push_back(button);
     }
 
-    PreviewGradient = new widgets::GradientPanel(gradient_);
+    PreviewGradient = new widgets::GradientPanel(panel());
     PreviewGradient->setObjectName(QStringLiteral("PreviewGradient"));
     PreviewGradient->setFixedWidth(kPreviewWidth);
 
-    OKBitBtn = new QPushButton(gradient_);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    AbbrechenBitBtn = new QPushButton(gradient_);
-    AbbrechenBitBtn->setObjectName(QStringLiteral("AbbrechenBitBtn"));
-    AbbrechenBitBtn->setAutoDefault(false);
+    OKBitBtn = addButton("OKBitBtn", EnterKey::Presses);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::LeftToDefault);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(ColorGroupBox, 1);
     middle->addWidget(PreviewGradient);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(AbbrechenBitBtn);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 12);
+    auto* content = addContentLayout();
     content->addWidget(HeadingLabel);
     content->addLayout(middle, 1);
-    content->addLayout(buttons);
+    content->addLayout(buttonRow({OKBitBtn, AbbrechenBitBtn}));
 
     QWidget* previous = ColorRadioButtons.front();
     for (QWidget* next : {static_cast<QWidget*>(OKBitBtn), static_cast<QWidget*>(AbbrechenBitBtn)}) {
@@ -112,13 +92,16 @@ TProgrammColorForm::TProgrammColorForm(const SettingsWindowContext& context, int
     connect(OKBitBtn, &QPushButton::clicked, this, &TProgrammColorForm::OKBitBtnClick);
     connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    retranslateUi();
-    widgets::scaleWindow(this, context_.look.scalePercent);
+    finishBuilding();
+}
+
+QString TProgrammColorForm::ownTitle() const
+{
+    return tr("Farben des Programms");
 }
 
 void TProgrammColorForm::retranslateUi()
 {
-    setWindowTitle(context_.look.windowTitle.isEmpty() ? tr("Farben des Programms") : context_.look.windowTitle);
     HeadingLabel->setText(tr("Farben das Programms festlegen"));
     ColorGroupBox->setTitle(tr("Farbschema"));
     const auto options = colourSchemeOptions();
@@ -143,28 +126,18 @@ void TProgrammColorForm::selectOption(int index)
 void TProgrammColorForm::showPreview()
 {
     const ColourSchemeOption& option = colourSchemeOptions()[std::size_t(selectedOption())];
-    PreviewGradient->setColours(ColourFromHex(QLatin1String(option.startColor)),
-                                ColourFromHex(QLatin1String(option.endColor)));
+    PreviewGradient->setColours(widgets::ColourFromHex(QLatin1String(option.startColor)),
+                                widgets::ColourFromHex(QLatin1String(option.endColor)));
     PreviewGradient->setGradientShown(true);
 }
 
-void TProgrammColorForm::showEvent(QShowEvent* event)
+void TProgrammColorForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, context_.look);
     outcome_ = SettingsOutcome::Unchanged;
     selectOption(0);
     // The look recoloured every gradient of the window, the preview too.
     showPreview();
     ColorRadioButtons.front()->setFocus();
-    QDialog::showEvent(event);
-}
-
-void TProgrammColorForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TProgrammColorForm::OKBitBtnClick()
@@ -175,8 +148,8 @@ void TProgrammColorForm::OKBitBtnClick()
     const ColourSchemeOption& option = colourSchemeOptions()[std::size_t(selectedOption())];
     const QString folder = context_.userDataFolder;
     QString error;
-    if (!saveGradientStrip(folder, ColourFromHex(QLatin1String(option.startColor)),
-                           ColourFromHex(QLatin1String(option.endColor)), toolBarAreaHeight_, &error)) {
+    if (!saveGradientStrip(folder, widgets::ColourFromHex(QLatin1String(option.startColor)),
+                           widgets::ColourFromHex(QLatin1String(option.endColor)), toolBarAreaHeight_, &error)) {
         reportSettingsWriteFailure(this, title, folder + QLatin1String(kGradientStripFile), error);
         return;
     }

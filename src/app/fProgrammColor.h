@@ -7,8 +7,7 @@
 // nothing. Run it through runProgramColorWindow().
 
 #include "app/ui/SettingsWindows.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 #include <vector>
 
@@ -18,13 +17,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace app {
 
-class TProgrammColorForm : public QDialog {
+class TProgrammColorForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     TProgrammColorForm(const SettingsWindowContext& context, int toolBarAreaHeight,
@@ -42,19 +37,16 @@ public:
     QPushButton* OKBitBtn;
     QPushButton* AbbrechenBitBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void showPreview();
     void OKBitBtnClick();
 
     SettingsWindowContext context_;
     int toolBarAreaHeight_;
     SettingsOutcome outcome_ = SettingsOutcome::Unchanged;
-    widgets::GradientPanel* gradient_;
     QButtonGroup* group_;
 };
 

@@ -1,6 +1,5 @@
 #include "editor/fBildModul.h"
 
-#include "app/Colours.h"
 #include "app/FileHelpers.h"
 #include "app/MarkerFiles.h"
 #include "app/ProgramPlaces.h"
@@ -12,6 +11,7 @@
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "editor/ui/RedeyePanel.h"
+#include "widgets/Colours.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
 
@@ -117,8 +117,8 @@ widgets::ToolLook TBildModulForm::toolLook() const
     widgets::ToolLook look;
     look.largeFont = settings_.largeFont;
     look.xlStyle = values_.xlStyle;
-    look.startColor = app::fromQColor(values_.startColor);
-    look.endColor = app::fromQColor(values_.endColor);
+    look.startColor = widgets::fromQColor(values_.startColor);
+    look.endColor = widgets::fromQColor(values_.endColor);
     look.scalePercent = scalePercent_;
     look.windowTitle = values_.windowTitle;
     look.recomFolder = values_.recomFolder;

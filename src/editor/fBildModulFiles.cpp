@@ -7,9 +7,9 @@
 #include "editor/fSaveWizzard.h"
 #include "editor/fSaveWizzard2.h"
 #include "editor/fSize.h"
-#include "editor/ui/WaitCursor.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/WaitCursor.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -143,7 +143,7 @@ void TBildModulForm::OpenSinglePicture(const QString& path)
         return;
     OpenResult result;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         result = session_->openSinglePicture(path);
     }
     if (!result.opened) {
@@ -179,7 +179,7 @@ void TBildModulForm::ReadSeries(const QString& folder, bool recordInHistory)
     ProgressBar1->show();
     OpenResult result;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         result = session_->readSeries(
             folder,
             [this](int done, int count, const QString& name) { seriesProgress(done, count, name); },
@@ -269,7 +269,7 @@ void TBildModulForm::NeuesBildClick()
         return;
     QString workingFile;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         workingFile = session_->addNewBlankPicture(form.newWidth(), form.newHeight(), colour->rgb());
     }
     afterNewPicture(workingFile);
@@ -291,7 +291,7 @@ void TBildModulForm::NeuAusZwischenablageClick()
     }
     QString workingFile;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         workingFile = session_->addNewPictureFromImage(image);
     }
     afterNewPicture(workingFile);
@@ -359,7 +359,7 @@ bool TBildModulForm::BildSpeichernClick()
             return false;
     }
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         session_->saveCurrentPicture(chosen->path);
     } catch (const std::exception&) {
         dialogs.warning(this, values_.windowTitle,
@@ -408,7 +408,7 @@ bool TBildModulForm::BilderserieSpeichernClick()
     setBusyUi(true);
     SeriesSaveResult result;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         result = session_->saveSeries(*folder, question, progress);
     }
     setBusyUi(false);

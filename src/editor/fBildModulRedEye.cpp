@@ -7,11 +7,11 @@
 #include "app/EditionValues.h"
 #include "editor/RedEyeRemoval.h"
 #include "editor/ui/RedeyePanel.h"
-#include "editor/ui/WaitCursor.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/RegionMouseTool.h"
 #include "widgets/ui/Ribbon.h"
+#include "widgets/ui/WaitCursor.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -77,7 +77,7 @@ void TBildModulForm::DoBitBtnClick()
     }
     const QRect region = RedeyeRegionTool->region();
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         applyRedEyeRemoval(*session_, region, RedeyePanelWidget->eyeIndex(),
                            RedeyePanelWidget->threshold(), RedeyePanelWidget->lightness());
     } catch (const std::exception& e) {

@@ -9,11 +9,11 @@
 #include "editor/fSize.h"
 #include "editor/ui/HistoryPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
-#include "editor/ui/WaitCursor.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/RegionMouseTool.h"
 #include "widgets/ui/Ribbon.h"
+#include "widgets/ui/WaitCursor.h"
 
 #include <QAction>
 #include <QEvent>
@@ -57,7 +57,7 @@ void TBildModulForm::CommitWorkingPicture()
     if (!session_)
         return;
     {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         session_->commitWorkingPicture();
         refreshPictureState();
     }
@@ -77,7 +77,7 @@ void TBildModulForm::RotateWorkingPicture(int kind, int angle, bool rotateLeft)
 {
     if (!session_ || session_->workingPicture().isNull())
         return;
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     session_->rotateWorkingPicture(kind, angle, rotateLeft);
     refreshPictureState();
 }
@@ -124,7 +124,7 @@ void TBildModulForm::BitBtnNew8Click()
     form.prepareForResize(picture.width(), picture.height());
     if (widgets::DialogService::instance().runModal(&form) != QDialog::Accepted)
         return;
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     session_->resizeWorkingPicture(form.newWidth(), form.newHeight());
     refreshPictureState();
 }
@@ -133,7 +133,7 @@ void TBildModulForm::UndoBitBtnNewClick()
 {
     if (!session_ || !session_->canUndo())
         return;
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     // Red-eye mode keeps the marked eyes, so they can be treated again with other settings.
     const QRect markedRegion = RedeyeMode ? RedeyeRegionTool->region() : QRect();
     session_->undoLastStep();
@@ -272,7 +272,7 @@ void TBildModulForm::FileListBoxClick(int row)
                               && session_->shownFile() == session_->entries()[std::size_t(row)].workingFile;
     if (shownAlready)
         return;
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     afterSelection(session_->selectEntry(row));
 }
 

@@ -2,13 +2,13 @@
 
 #include "editor/CropSave.h"
 #include "editor/HandOverFiles.h"
-#include "editor/ui/WaitCursor.h"
 #include "imaging/Codecs.h"
 #include "widgets/ui/CropMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/ToolWindowLook.h"
+#include "widgets/ui/WaitCursor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -378,7 +378,7 @@ void TCropForm::loadHandOverFile()
 {
     picture_ = imaging::Picture();
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         picture_ = imaging::loadPicture(handOverPath_, 24);
     } catch (const std::exception& error) {
         widgets::DialogService::instance().warning(this, windowTitle(), failureText(error));
@@ -409,7 +409,7 @@ void TCropForm::cutClicked()
         return;
     imaging::Picture cut;
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         // Without a frame the picture is handed back as it is.
         cut = tool_->canCut() ? tool_->cut(picture_) : picture_;
     } catch (const std::exception& error) {
@@ -422,7 +422,7 @@ void TCropForm::cutClicked()
     if (choices_.format == CropFormat::Perspective)
         fitClicked();
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         writeResultPicture(picture_, handOverPath_);
     } catch (const std::exception& error) {
         widgets::DialogService::instance().warning(this, windowTitle(), failureText(error));
@@ -455,7 +455,7 @@ void TCropForm::saveClicked()
     if (!chosen || chosen->path.isEmpty())
         return;
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         saveCutPicture(picture_, chosen->path);
     } catch (const std::exception& error) {
         dialogs.warning(this, windowTitle(), failureText(error));

@@ -3,8 +3,8 @@
 #include "editor/QuickViewFit.h"
 #include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
+#include "widgets/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -29,13 +29,12 @@ TQuickViewForm::TQuickViewForm(QWidget* parent)
 bool TQuickViewForm::loadFile(const QString& path, QSize screenSize)
 {
     QImage image;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const widgets::WaitCursor wait;
         image = imaging::loadPicture(path).toDisplayImage();
     } catch (const std::exception&) {
         image = QImage();
     }
-    QApplication::restoreOverrideCursor();
     if (image.isNull()) {
         ImagePanel->clear();
         shownSize_ = QSize();

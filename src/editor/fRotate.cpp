@@ -1,11 +1,9 @@
 #include "editor/fRotate.h"
 
 #include "editor/RotatePreview.h"
-#include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/ToolWindowLook.h"
+#include "widgets/ui/WaitCursor.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,24 +22,14 @@ constexpr int kPreviewHeight = 300;
 }
 
 TRotateForm::TRotateForm(const widgets::ToolLook& look, QWidget* parent)
-    : QDialog(parent)
-    , look_(look)
+    : ToolWindowShell(look, parent)
 {
     setObjectName(QStringLiteral("RotateForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
-
-    TopLabel = new QLabel(gradient_);
-    TopLabel->setObjectName(QStringLiteral("TopLabel"));
+    TopLabel = addHeading("TopLabel");
     widgets::markInstructionLabel(TopLabel);
-    QFont headingFont = TopLabel->font();
-    headingFont.setBold(true);
-    TopLabel->setFont(headingFont);
 
-    const int scale = look_.scalePercent > 0 ? look_.scalePercent : 100;
-    LeadPanel = new QLabel(gradient_);
+    const int scale = look.scalePercent > 0 ? look.scalePercent : 100;
+    LeadPanel = new QLabel(panel());
     LeadPanel->setObjectName(QStringLiteral("LeadPanel"));
     LeadPanel->setFixedSize(kPreviewWidth * scale / 100, kPreviewHeight * scale / 100);
     LeadPanel->setAlignment(Qt::AlignCenter);
@@ -50,35 +38,27 @@ TRotateForm::TRotateForm(const widgets::ToolLook& look, QWidget* parent)
     previewPalette.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
     LeadPanel->setPalette(previewPalette);
 
-    TrackBar1 = new QSlider(Qt::Horizontal, gradient_);
+    TrackBar1 = new QSlider(Qt::Horizontal, panel());
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, kMaxFreeRotationAngle);
-    Edit1 = new QLineEdit(gradient_);
+    Edit1 = new QLineEdit(panel());
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(70);
-    GradLabel = new QLabel(gradient_);
+    GradLabel = new QLabel(panel());
     GradLabel->setObjectName(QStringLiteral("GradLabel"));
 
-    AnwendenBitBtn = new QPushButton(gradient_);
-    AnwendenBitBtn->setObjectName(QStringLiteral("AnwendenBitBtn"));
-    AnwendenBitBtn->setDefault(true);
-    AbbrechenBitBtn = new QPushButton(gradient_);
-    AbbrechenBitBtn->setObjectName(QStringLiteral("AbbrechenBitBtn"));
+    AnwendenBitBtn = addButton("AnwendenBitBtn", EnterKey::Presses);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::PressesWhenFocused);
 
     auto* angleRow = new QHBoxLayout;
     angleRow->addWidget(TrackBar1, 1);
     angleRow->addWidget(Edit1);
     angleRow->addWidget(GradLabel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AnwendenBitBtn);
-    buttons->addWidget(AbbrechenBitBtn);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 12);
+    auto* content = addContentLayout();
     content->addWidget(TopLabel);
     content->addWidget(LeadPanel, 0, Qt::AlignHCenter);
     content->addLayout(angleRow);
-    content->addLayout(buttons);
+    content->addLayout(buttonRow({AnwendenBitBtn, AbbrechenBitBtn}));
 
     setTabOrder(TrackBar1, Edit1);
     setTabOrder(Edit1, AnwendenBitBtn);
@@ -89,13 +69,16 @@ TRotateForm::TRotateForm(const widgets::ToolLook& look, QWidget* parent)
     connect(AnwendenBitBtn, &QPushButton::clicked, this, &TRotateForm::applyClicked);
     connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    retranslateUi();
-    widgets::scaleWindow(this, scale);
+    finishBuilding();
+}
+
+QString TRotateForm::ownTitle() const
+{
+    return tr("Bild drehen");
 }
 
 void TRotateForm::retranslateUi()
 {
-    setWindowTitle(look_.windowTitle.isEmpty() ? tr("Bild drehen") : look_.windowTitle);
     TopLabel->setText(rotateLeft_ ? tr("Drehen Sie das aktuelle Bild nach links")
                                   : tr("Drehen Sie das aktuelle Bild nach rechts"));
     GradLabel->setText(tr("Grad"));
@@ -111,17 +94,14 @@ void TRotateForm::setRotateLeft(bool left)
 
 void TRotateForm::setPicture(const imaging::Picture& picture) { picture_ = picture; }
 
-void TRotateForm::showEvent(QShowEvent* event)
+void TRotateForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, look_);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const widgets::WaitCursor wait;
         small_ = makeRotatePreviewSource(picture_, LeadPanel->height());
     } catch (const std::exception&) {
         small_ = imaging::Picture();
     }
-    QApplication::restoreOverrideCursor();
     appliedAngle_ = 0;
     {
         const QSignalBlocker block(TrackBar1);
@@ -133,14 +113,6 @@ void TRotateForm::showEvent(QShowEvent* event)
         move(screen->availableGeometry().center() - rect().center());
     Edit1->setFocus();
     Edit1->selectAll();
-    QDialog::showEvent(event);
-}
-
-void TRotateForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TRotateForm::showPreview()

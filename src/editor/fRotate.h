@@ -8,26 +8,19 @@
 // The preview works on a small copy kept in memory.
 
 #include "imaging/Picture.h"
-#include "widgets/ToolLook.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace editor {
 
-class TRotateForm : public QDialog {
+class TRotateForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     explicit TRotateForm(const widgets::ToolLook& look, QWidget* parent = nullptr);
-    void setLook(const widgets::ToolLook& look) { look_ = look; }
 
     void setRotateLeft(bool left);
     bool rotateLeft() const { return rotateLeft_; }
@@ -42,25 +35,21 @@ public:
 signals:
     void angleApplied(int degrees);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void trackBarMoved(int position);
     void angleEdited(const QString& text);
     void applyClicked();
     void showPreview();
 
-    widgets::ToolLook look_;
     bool rotateLeft_ = false;
     int appliedAngle_ = 0;
     imaging::Picture picture_;
     imaging::Picture small_;
     imaging::Picture preview_;
 
-    widgets::GradientPanel* gradient_;
     QLabel* TopLabel;
     QLabel* LeadPanel;
     QSlider* TrackBar1;

@@ -5,25 +5,16 @@
 // each time the window is shown; every change of it is signalled at once, so the caller can
 // switch its further overwrite questions off or on again.
 
-#include "widgets/ToolLook.h"
-
-#include <QDialog>
+#include "editor/ui/SaveQuestionWindow.h"
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
-
-namespace widgets {
-class GradientPanel;
-}
 
 namespace editor {
 
-class TSaveWizzard2 : public QDialog {
+class TSaveWizzard2 : public SaveQuestionWindow {
     Q_OBJECT
 public:
     explicit TSaveWizzard2(const widgets::ToolLook& look, QWidget* parent = nullptr);
-    void setLook(const widgets::ToolLook& look) { look_ = look; }
 
     // The question, e.g. "Bild /a/b.jpg existiert bereits.\nMöchten Sie es ersetzen?".
     void setMessage(const QString& text);
@@ -37,20 +28,13 @@ public:
 signals:
     void overwriteAllChanged(bool overwriteAll);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
 
-    widgets::ToolLook look_;
-    widgets::GradientPanel* gradient_;
-    QLabel* Image1;
-    QLabel* AttentionLabel;
     QLabel* InfoLabel;
     QCheckBox* AskForSaveCheckBox;
-    QPushButton* SpeichernBitBtn;
     QPushButton* AbbrechenBitBtn;
 };
 

@@ -4,11 +4,9 @@
 #include "editor/fWizardPicture.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
-#include "widgets/ui/ToolWindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,34 +46,24 @@ int dpiIndex(int dpi)
 } // namespace
 
 TSizeForm::TSizeForm(const widgets::ToolLook& look, QWidget* parent)
-    : QDialog(parent)
-    , look_(look)
+    : ToolWindowShell(look, parent)
 {
     setObjectName(QStringLiteral("SizeForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
 
     const auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
 
-    TopLabel = new QLabel(gradient_);
-    named(TopLabel, "TopLabel");
-    QFont headingFont = TopLabel->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
-    TopLabel->setFont(headingFont);
-    Image1 = new QLabel(gradient_);
+    TopLabel = addHeading("TopLabel", 1.3);
+    Image1 = new QLabel(panel());
     named(Image1, "Image1");
 
-    EinheitComboBox = new QComboBox(gradient_);
+    EinheitComboBox = new QComboBox(panel());
     named(EinheitComboBox, "EinheitComboBox");
     EinheitComboBox->addItems({QString(), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("inch")});
 
-    PixelGroupBox = new QGroupBox(gradient_);
+    PixelGroupBox = new QGroupBox(panel());
     named(PixelGroupBox, "PixelGroupBox");
     WidthPixelLabel = new QLabel(PixelGroupBox);
     HeightPixelLabel = new QLabel(PixelGroupBox);
@@ -91,7 +79,7 @@ TSizeForm::TSizeForm(const widgets::ToolLook& look, QWidget* parent)
     pixelGrid->addWidget(HeightPixelLabel, 1, 0);
     pixelGrid->addWidget(SpinEditH, 1, 1);
 
-    cmGroupBox = new QGroupBox(gradient_);
+    cmGroupBox = new QGroupBox(panel());
     named(cmGroupBox, "cmGroupBox");
     BreitLabel = new QLabel(cmGroupBox);
     named(BreitLabel, "BreitLabel");
@@ -116,31 +104,28 @@ TSizeForm::TSizeForm(const widgets::ToolLook& look, QWidget* parent)
     cmGrid->addWidget(DPIComboBox, 2, 1);
     cmGroupBox->hide();
 
-    SeitenCheckBox = new QCheckBox(gradient_);
+    SeitenCheckBox = new QCheckBox(panel());
     named(SeitenCheckBox, "SeitenCheckBox");
     SeitenCheckBox->setChecked(true);
     widgets::GradientPanel::markBlended(SeitenCheckBox);
 
-    FesteFormateLabel = new QLabel(gradient_);
+    FesteFormateLabel = new QLabel(panel());
     named(FesteFormateLabel, "FesteFormateLabel");
-    AngepasstComboBox = new QComboBox(gradient_);
+    AngepasstComboBox = new QComboBox(panel());
     named(AngepasstComboBox, "AngepasstComboBox");
     for (const FixedFormat& format : fixedFormats())
         AngepasstComboBox->addItem(QString::fromUtf8(format.name));
     AngepasstComboBox->setCurrentIndex(-1);
-    HochRadioButton = new QRadioButton(gradient_);
+    HochRadioButton = new QRadioButton(panel());
     named(HochRadioButton, "HochRadioButton");
-    QuerRadioButton = new QRadioButton(gradient_);
+    QuerRadioButton = new QRadioButton(panel());
     named(QuerRadioButton, "QuerRadioButton");
     widgets::GradientPanel::markBlended(HochRadioButton);
     widgets::GradientPanel::markBlended(QuerRadioButton);
     HochRadioButton->setChecked(true);
 
-    OKBitBtn = new QPushButton(gradient_);
-    named(OKBitBtn, "OKBitBtn");
-    OKBitBtn->setDefault(true);
-    AbbrechenBitBtn = new QPushButton(gradient_);
-    named(AbbrechenBitBtn, "AbbrechenBitBtn");
+    OKBitBtn = addButton("OKBitBtn", EnterKey::Presses);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::PressesWhenFocused);
 
     auto* fields = new QVBoxLayout;
     fields->addWidget(EinheitComboBox);
@@ -159,15 +144,10 @@ TSizeForm::TSizeForm(const widgets::ToolLook& look, QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->addWidget(Image1, 0, Qt::AlignTop);
     middle->addLayout(fields, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(AbbrechenBitBtn);
-    auto* content = new QVBoxLayout(gradient_);
-    content->setContentsMargins(16, 12, 16, 12);
+    auto* content = addContentLayout();
     content->addWidget(TopLabel);
     content->addLayout(middle, 1);
-    content->addLayout(buttons);
+    content->addLayout(buttonRow({OKBitBtn, AbbrechenBitBtn}));
 
     setTabOrder(EinheitComboBox, SpinEditW);
     setTabOrder(SpinEditW, SpinEditH);
@@ -194,11 +174,15 @@ TSizeForm::TSizeForm(const widgets::ToolLook& look, QWidget* parent)
     connect(OKBitBtn, &QPushButton::clicked, this, &TSizeForm::okClicked);
     connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    retranslateUi();
     setFixedFormatsVisible(false);
     setMinimumSize(480, 340);
     resize(520, 380);
-    widgets::scaleWindow(this, look_.scalePercent);
+    finishBuilding();
+}
+
+QString TSizeForm::ownTitle() const
+{
+    return newPicture_ ? tr("Neues Bild") : tr("Größe");
 }
 
 void TSizeForm::retranslateUi()
@@ -256,7 +240,8 @@ void TSizeForm::setFixedFormatsVisible(bool visible)
 
 void TSizeForm::prepareForResize(int width, int height)
 {
-    setWindowTitle(tr("Größe"));
+    newPicture_ = false;
+    renewCaption();
     setHeading(tr("Größe verändern"));
     setStartSize(width, height);
     setProportionBox(true, true);
@@ -265,7 +250,8 @@ void TSizeForm::prepareForResize(int width, int height)
 
 void TSizeForm::prepareForNewPicture()
 {
-    setWindowTitle(tr("Neues Bild"));
+    newPicture_ = true;
+    renewCaption();
     setHeading(tr("Bild Größe"));
     setStartSize(1024, 768);
     setProportionBox(false, false);
@@ -295,10 +281,9 @@ void TSizeForm::showValues()
     newHeight_ = calc_.height();
 }
 
-void TSizeForm::showEvent(QShowEvent* event)
+void TSizeForm::prepareShowing()
 {
-    widgets::applyToolWindowLook(this, look_);
-    loadWizardPicture(Image1, look_.recomFolder);
+    loadWizardPicture(Image1, look().recomFolder);
     calc_.setKeepProportion(SeitenCheckBox->isChecked());
     calc_.setDpi(DPIComboBox->currentData().toInt());
     calc_.start(startWidth_, startHeight_);
@@ -312,14 +297,6 @@ void TSizeForm::showEvent(QShowEvent* event)
     showValues();
     SpinEditW->setFocus();
     SpinEditW->selectAll();
-    QDialog::showEvent(event);
-}
-
-void TSizeForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TSizeForm::pixelWidthChanged(int value)

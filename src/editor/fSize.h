@@ -6,9 +6,7 @@
 // DialogService) and the window stays open.
 
 #include "editor/SizeCalculator.h"
-#include "widgets/ToolLook.h"
-
-#include <QDialog>
+#include "widgets/ui/ToolWindowShell.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,17 +17,12 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-namespace widgets {
-class GradientPanel;
-}
-
 namespace editor {
 
-class TSizeForm : public QDialog {
+class TSizeForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     explicit TSizeForm(const widgets::ToolLook& look, QWidget* parent = nullptr);
-    void setLook(const widgets::ToolLook& look) { look_ = look; }
 
     // What the caller sets before showing.
     void setStartSize(int width, int height);
@@ -50,12 +43,10 @@ public:
     int newHeight() const { return newHeight_; }
     const SizeCalculator& calculator() const { return calc_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void showValues();
     void pixelWidthChanged(int value);
     void pixelHeightChanged(int value);
@@ -67,15 +58,14 @@ private:
     void okClicked();
     QString formatLength(double value) const;
 
-    widgets::ToolLook look_;
     SizeCalculator calc_;
+    bool newPicture_ = false;
     int startWidth_ = 1024;
     int startHeight_ = 768;
     int newWidth_ = 0;
     int newHeight_ = 0;
     bool fixedFormatsVisible_ = false;
 
-    widgets::GradientPanel* gradient_;
     QLabel* TopLabel;
     QLabel* Image1;
     QComboBox* EinheitComboBox;

@@ -1,12 +1,10 @@
 #include "effects/fBildModulLeadEffects.h"
 
 #include "widgets/ui/DialogService.h"
-#include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/PreviewOnRelease.h"
-#include "widgets/ui/ToolWindowLook.h"
+#include "widgets/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,14 +22,6 @@ namespace {
 
 constexpr int kViewWidth = 360;
 constexpr int kViewHeight = 280;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QSlider* makeTrackBar(QWidget* parent, const char* name, int minimum, int maximum, int tick)
 {
@@ -67,28 +57,22 @@ widgets::PictureView* makeView(QWidget* parent, const char* name, int scale)
 } // namespace
 
 TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , state_(state)
-    , look_(look)
 {
     setObjectName(QStringLiteral("LeadEffectsForm"));
-    const int scale = look_.scalePercent > 0 ? look_.scalePercent : 100;
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    gradient_ = new widgets::GradientPanel(this);
-    outer->addWidget(gradient_);
+    const int scale = look.scalePercent > 0 ? look.scalePercent : 100;
 
     // ---- pictures ---------------------------------------------------------------------
-    OriginalCaption = new QLabel(gradient_);
+    OriginalCaption = new QLabel(panel());
     OriginalCaption->setObjectName(QStringLiteral("OriginalCaption"));
-    PreviewCaption = new QLabel(gradient_);
+    PreviewCaption = new QLabel(panel());
     PreviewCaption->setObjectName(QStringLiteral("PreviewCaption"));
-    LEADImage2 = makeView(gradient_, "LEADImage2", scale);
-    LEADImage1 = makeView(gradient_, "LEADImage1", scale);
+    LEADImage2 = makeView(panel(), "LEADImage2", scale);
+    LEADImage1 = makeView(panel(), "LEADImage1", scale);
 
     // ---- colour panel -----------------------------------------------------------------
-    RGBPanel = new QGroupBox(gradient_);
+    RGBPanel = new QGroupBox(panel());
     RGBPanel->setObjectName(QStringLiteral("RGBPanel"));
     RedTrackBar = makeTrackBar(RGBPanel, "RedTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
     GreenTrackBar = makeTrackBar(RGBPanel, "GreenTrackBar", fx::kColourMinimum, fx::kColourMaximum, kColourTickStep);
@@ -117,7 +101,7 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     rgbGrid->addLayout(rgbButtons, row, 0, 1, 2);
 
     // ---- sharpness panel --------------------------------------------------------------
-    SharpenPanel = new QGroupBox(gradient_);
+    SharpenPanel = new QGroupBox(panel());
     SharpenPanel->setObjectName(QStringLiteral("SharpenPanel"));
     SharpenTrackBar = makeTrackBar(SharpenPanel, "SharpenTrackBar", fx::kSharpenMinimum, fx::kSharpenMaximum,
                                    kSharpenTickStep);
@@ -136,13 +120,13 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
     sharpGrid->addWidget(Button1, 2, 0, 1, 3, Qt::AlignLeft);
 
     // ---- buttons ----------------------------------------------------------------------
-    SaveBitBtn = makeButton(gradient_, "SaveBitBtn");
+    SaveBitBtn = makeButton(panel(), "SaveBitBtn");
     SaveBitBtn->setDefault(true);
-    AbortBitBtn = makeButton(gradient_, "AbortBitBtn");
-    CDROMBitBtn = makeButton(gradient_, "CDROMBitBtn");
+    AbortBitBtn = makeButton(panel(), "AbortBitBtn");
+    CDROMBitBtn = makeButton(panel(), "CDROMBitBtn");
 
     // Both panels share one place; only one of them is shown.
-    auto* content = new QGridLayout(gradient_);
+    auto* content = new QGridLayout(panel());
     content->setContentsMargins(16, 16, 16, 12);
     content->addWidget(RGBPanel, 0, 0, 3, 1, Qt::AlignTop);
     content->addWidget(SharpenPanel, 0, 0, 3, 1, Qt::AlignTop);
@@ -189,13 +173,16 @@ TLeadEffectsForm::TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& 
             support_();
     });
 
-    retranslateUi();
-    widgets::scaleWindow(this, scale);
+    finishBuilding();
+}
+
+QString TLeadEffectsForm::ownTitle() const
+{
+    return tr("Effekte");
 }
 
 void TLeadEffectsForm::retranslateUi()
 {
-    setWindowTitle(look_.windowTitle.isEmpty() ? tr("Effekte") : look_.windowTitle);
     RGBPanel->setTitle(tr("Farbkorrektur"));
     SharpenPanel->setTitle(tr("Schärfe / Weichzeichnen"));
     SoftEndLabel->setText(tr("Weichzeichnen"));
@@ -239,14 +226,11 @@ void TLeadEffectsForm::showPictures()
     LEADImage1->fitToView();
 }
 
-void TLeadEffectsForm::showEvent(QShowEvent* event)
+void TLeadEffectsForm::prepareShowing()
 {
-    retranslateUi();
-    widgets::applyToolWindowLook(this, look_);
     FormActivate();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
 }
 
 void TLeadEffectsForm::FormActivate()
@@ -258,15 +242,8 @@ void TLeadEffectsForm::FormActivate()
     showLabels();
     showPictures();
     (state_.FMode == kSharpnessMode ? static_cast<QWidget*>(SharpenTrackBar) : RedTrackBar)->setFocus();
-    if (!look_.windowTitle.isEmpty())
-        setWindowTitle(look_.windowTitle);
-}
-
-void TLeadEffectsForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
+    if (!look().windowTitle.isEmpty())
+        setWindowTitle(look().windowTitle);
 }
 
 void TLeadEffectsForm::reject()
@@ -278,7 +255,7 @@ void TLeadEffectsForm::reject()
 void TLeadEffectsForm::runPictureWork(const std::function<void()>& work)
 {
     try {
-        WaitCursor wait;
+        widgets::WaitCursor wait;
         work();
     } catch (const std::exception& error) {
         widgets::DialogService::instance().warning(this, windowTitle(), QString::fromUtf8(error.what()));

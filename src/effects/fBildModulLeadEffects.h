@@ -13,9 +13,8 @@
 // the button up recomputes the preview only when one is due (LeadEffects::UpdatePreview).
 
 #include "effects/LeadEffects.h"
-#include "widgets/ToolLook.h"
+#include "widgets/ui/ToolWindowShell.h"
 
-#include <QDialog>
 #include <functional>
 
 class QGroupBox;
@@ -24,13 +23,12 @@ class QPushButton;
 class QSlider;
 
 namespace widgets {
-class GradientPanel;
 class PictureView;
 } // namespace widgets
 
 namespace effects {
 
-class TLeadEffectsForm : public QDialog {
+class TLeadEffectsForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
     TLeadEffectsForm(LeadEffects& state, const widgets::ToolLook& look, QWidget* parent = nullptr);
@@ -61,12 +59,10 @@ public:
     QPushButton* AbortBitBtn;
     QPushButton* CDROMBitBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
+    QString ownTitle() const override;
+    void retranslateUi() override;
+    void prepareShowing() override;
     void FormActivate();
     void trackBarChanged(QSlider* slider, int position);
     // Runs one of the state's operations under the wait cursor; an imaging error becomes a
@@ -81,10 +77,8 @@ private:
     void syncSliders();
 
     LeadEffects& state_;
-    widgets::ToolLook look_;
     std::function<void()> support_;
 
-    widgets::GradientPanel* gradient_;
     QLabel* OriginalCaption;
     QLabel* PreviewCaption;
     QLabel* SoftEndLabel;

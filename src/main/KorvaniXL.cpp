@@ -28,8 +28,8 @@ editor::EditorStartValues editorStartValuesFor(const app::StartUpValues& start, 
     values.windowTitle = start.edition.productTitle;
     values.languageIndex = start.languageIndex;
     values.xlStyle = start.colours.xlStyle;
-    values.startColor = app::toQColor(start.colours.startColor);
-    values.endColor = app::toQColor(start.colours.endColor);
+    values.startColor = widgets::toQColor(start.colours.startColor);
+    values.endColor = widgets::toQColor(start.colours.endColor);
     values.backButtonCaption = QStringLiteral("Dummy");
     values.programFilePath = start.programFilePath;
     values.versionText = start.productVersion;

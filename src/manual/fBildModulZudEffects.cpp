@@ -5,8 +5,8 @@
 #include "widgets/ui/GradientPanel.h"
 #include "widgets/ui/PreviewOnRelease.h"
 #include "widgets/ui/ToolWindowLook.h"
+#include "widgets/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,14 +25,6 @@ namespace {
 
 constexpr int kClientWidth = 721;
 constexpr int kClientHeight = 585;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QSlider* makeSlider(QWidget* parent, const char* name, int minimum, int maximum, int value, int ticks)
 {
@@ -359,7 +351,7 @@ void TBildModulZudEffects::adjustmentPreview()
 {
     if (!FAdjustDue)
         return;
-    const WaitCursor wait;
+    const widgets::WaitCursor wait;
     const AdjustValues values = sliderValues();
     FBrightness = values.brightness;
     FColour = values.colour;
@@ -438,7 +430,7 @@ void TBildModulZudEffects::EBarChange()
     if (!entry)
         return;
     SaveBitBtn->setEnabled(true);
-    const WaitCursor wait;
+    const widgets::WaitCursor wait;
     if (entry->effect == ManualEffect::Plasma && extrabar->value() < kPlasmaLeastExtra)
         extrabar->setValue(kPlasmaLeastExtra);
     host_.ApplyEffect(entry->effect, EBar->value(), extrabar->value());
@@ -478,7 +470,7 @@ void TBildModulZudEffects::SaveBitBtnClick()
 {
     switch (panel_) {
     case EffectsPanel::Adjust: {
-        const WaitCursor wait;
+        const widgets::WaitCursor wait;
         const AdjustValues values = sliderValues();
         FBrightness = values.brightness;
         FColour = values.colour;
@@ -490,7 +482,7 @@ void TBildModulZudEffects::SaveBitBtnClick()
         break;
     }
     case EffectsPanel::Effect: {
-        const WaitCursor wait;
+        const widgets::WaitCursor wait;
         EBarChange();
         if (link_.setModified)
             link_.setModified();

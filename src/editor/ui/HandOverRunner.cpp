@@ -1,9 +1,12 @@
 #include "editor/ui/HandOverRunner.h"
 
 #include "widgets/ui/DialogService.h"
+#include "widgets/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+
+#include <memory>
+#include <optional>
 
 namespace editor {
 
@@ -50,11 +53,11 @@ SeriesHooks windowSeriesHooks(std::function<bool()> abort)
     SeriesHooks hooks;
     hooks.processEvents = [] { QCoreApplication::processEvents(); };
     hooks.abortRequested = std::move(abort);
-    hooks.busy = [](bool on) {
+    hooks.busy = [wait = std::make_shared<std::optional<widgets::WaitCursor>>()](bool on) {
         if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            wait->emplace();
         else
-            QApplication::restoreOverrideCursor();
+            wait->reset();
     };
     return hooks;
 }

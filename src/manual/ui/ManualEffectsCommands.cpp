@@ -4,7 +4,7 @@
 #include "editor/ui/HandOverRunner.h"
 #include "manual/ManualEffectEntries.h"
 #include "manual/ui/ManualEffectsTool.h"
-#include "editor/ui/WaitCursor.h"
+#include "widgets/ui/WaitCursor.h"
 
 #include <QAction>
 
@@ -65,7 +65,7 @@ void BitBtnNew10Click(editor::TBildModulForm& form)
 {
     if (!hasPicture(form) || effectsToolOf(form).autoImproveShown())
         return;
-    const editor::WaitCursor wait;
+    const widgets::WaitCursor wait;
     const editor::HandOverResult loaded = effectsToolOf(form).showAutoImprove(
         *form.session(), editorLink(form),
         [&form](const editor::HandOverResult& result) { reportAndRefresh(form, result); });

@@ -12,13 +12,13 @@ constexpr auto kBlendProperty = "blendWithGradient";
 
 GradientPanel::GradientPanel(QWidget* parent)
     : QWidget(parent)
-    , top_(app::fromQColor(palette().color(QPalette::Window)))
+    , top_(fromQColor(palette().color(QPalette::Window)))
     , bottom_(top_)
 {
     setObjectName(QStringLiteral("GradientPanel"));
 }
 
-void GradientPanel::setColours(app::ColourRef top, app::ColourRef bottom)
+void GradientPanel::setColours(ColourRef top, ColourRef bottom)
 {
     top_ = top;
     bottom_ = bottom;
@@ -41,7 +41,7 @@ void GradientPanel::markBlended(QWidget* widget)
 QColor GradientPanel::colourAt(const QWidget* inside) const
 {
     const int y = inside->mapTo(this, QPoint(0, 0)).y();
-    return app::toQColor(app::GradientColourAt(top_, bottom_, height(), y));
+    return toQColor(GradientColourAt(top_, bottom_, height(), y));
 }
 
 void GradientPanel::blendChildren()
@@ -73,7 +73,7 @@ void GradientPanel::paintEvent(QPaintEvent* event)
     const int h = height();
     for (int y = area.top(); y <= area.bottom(); ++y)
         painter.fillRect(QRect(area.left(), y, area.width(), 1),
-                         app::toQColor(app::GradientColourAt(top_, bottom_, h, y)));
+                         toQColor(GradientColourAt(top_, bottom_, h, y)));
 }
 
 void GradientPanel::resizeEvent(QResizeEvent* event)

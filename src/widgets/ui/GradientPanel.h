@@ -2,12 +2,12 @@
 // A panel that paints a vertical gradient behind the content it holds. Tool windows put their
 // content on one of these.
 //
-// Row y takes app::GradientColourAt(top, bottom, height, y). With blending on, every group box
+// Row y takes GradientColourAt(top, bottom, height, y). With blending on, every group box
 // inside the panel, and every widget whose "blendWithGradient" property is true, is filled with
 // the gradient's colour at its top edge so that it sits in the gradient without a seam.
 // With the gradient switched off the panel shows the plain window colour and blends nothing.
 
-#include "app/Colours.h"
+#include "widgets/Colours.h"
 
 #include <QWidget>
 
@@ -18,9 +18,9 @@ class GradientPanel : public QWidget {
 public:
     explicit GradientPanel(QWidget* parent = nullptr);
 
-    void setColours(app::ColourRef top, app::ColourRef bottom);
-    app::ColourRef topColour() const { return top_; }
-    app::ColourRef bottomColour() const { return bottom_; }
+    void setColours(ColourRef top, ColourRef bottom);
+    ColourRef topColour() const { return top_; }
+    ColourRef bottomColour() const { return bottom_; }
 
     void setGradientShown(bool shown);
     bool gradientShown() const { return shown_; }
@@ -38,8 +38,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    app::ColourRef top_;
-    app::ColourRef bottom_;
+    ColourRef top_;
+    ColourRef bottom_;
     bool shown_ = true;
 };
 

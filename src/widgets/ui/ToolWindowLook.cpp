@@ -38,7 +38,7 @@ void applyToolWindowLook(QWidget* window, const ToolLook& look)
             label->setToolTip(look.largeFont ? label->text() : QString());
     }
 
-    const app::ColourRef windowColour = app::fromQColor(window->palette().color(QPalette::Window));
+    const ColourRef windowColour = fromQColor(window->palette().color(QPalette::Window));
     const auto panels = window->findChildren<GradientPanel*>();
     for (GradientPanel* panel : panels) {
         panel->setColours(windowColour, look.endColor);

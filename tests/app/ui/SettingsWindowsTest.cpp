@@ -214,37 +214,6 @@ TEST_F(SettingsWindows, ProgramModeFromTheMenuWritesAfterTheEditorAndAsksToEnd)
     }
 }
 
-TEST_F(SettingsWindows, ProgramModeReportsAFailedWriteAndStaysOpen)
-{
-    struct Case {
-        const char* name;
-        bool editorFails;
-    };
-    for (const Case c : {Case{"own file", false}, Case{"editor's file", true}}) {
-        SCOPED_TRACE(c.name);
-        dialogs().clearLog();
-        app::SettingsWindowContext ctx = context();
-        if (c.editorFails)
-            ctx.writeProgramIni = [](QString* error) {
-                *error = QStringLiteral("Permission denied");
-                return false;
-            };
-        else
-            ctx.userDataFolder = unwritableFolder();
-        dialogs().queueModal([](QDialog* d) {
-            auto* form = static_cast<app::TProgramModeForm*>(d);
-            form->OKBitBtn->click();
-            EXPECT_TRUE(form->isVisible());
-            form->AbbrechenBitBtn->click();
-        });
-        dialogs().queueMessage(DialogKind::Warning);
-        EXPECT_EQ(app::runProgramModeWindow(nullptr, ctx, app::ProgramModeOpening::FromMenu).outcome,
-                  app::SettingsOutcome::Unchanged);
-        expectOneSentenceWarningNaming("program.ini");
-        EXPECT_TRUE(shown(DialogKind::Question).isEmpty());
-    }
-}
-
 TEST(SettingsPictures, DesignPreviewsSpeakTheEditorsLanguage)
 {
     testsupport::guiApp();
@@ -334,23 +303,6 @@ TEST_F(SettingsWindows, ScaleWindowCancelAndUnlistedValues)
     EXPECT_TRUE(shown(DialogKind::Question).isEmpty());
 }
 
-TEST_F(SettingsWindows, ScaleWindowReportsAFailedWriteAndDoesNotEnd)
-{
-    app::SettingsWindowContext ctx = context();
-    ctx.userDataFolder = unwritableFolder();
-    dialogs().queueModal([](QDialog* d) {
-        auto* form = static_cast<app::TProgramScaleForm*>(d);
-        form->AutoCheckBox->click();
-        form->OKBitBtn->click();
-        EXPECT_TRUE(form->isVisible());
-        form->AbbrechenBitBtn->click();
-    });
-    dialogs().queueQuestion(true);
-    dialogs().queueMessage(DialogKind::Warning);
-    EXPECT_EQ(app::runProgramScaleWindow(nullptr, ctx, 1080), app::SettingsOutcome::Unchanged);
-    expectOneSentenceWarningNaming("scale.ini");
-}
-
 // --- colours ------------------------------------------------------------------------------------
 
 TEST_F(SettingsWindows, ColourWindowWritesTheSchemeTheStripAndProgramIniAfterYes)
@@ -360,11 +312,11 @@ TEST_F(SettingsWindows, ColourWindowWritesTheSchemeTheStripAndProgramIniAfterYes
         ASSERT_EQ(form->ColorRadioButtons.size(), 14u);
         EXPECT_TRUE(form->ColorRadioButtons[0]->isChecked());
         EXPECT_EQ(form->ColorRadioButtons[4]->text(), QStringLiteral("Windows Standard"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#E3EFFF"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#AFD2FF"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#E3EFFF"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#AFD2FF"));
         form->ColorRadioButtons[4]->click();
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#EBE9ED"));
-        EXPECT_EQ(app::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#EBE9ED"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->topColour()), QStringLiteral("#EBE9ED"));
+        EXPECT_EQ(widgets::ColourToHex(form->PreviewGradient->bottomColour()), QStringLiteral("#EBE9ED"));
         form->OKBitBtn->click(); // "Nein"
         EXPECT_TRUE(form->isVisible());
         pressKey(form, Qt::Key_Return); // "Ja"
@@ -407,8 +359,8 @@ TEST_F(SettingsWindows, ColourWindowStripRunsFromStartToEndColour)
     EXPECT_EQ(strip.pixelColor(strip.width() - 1, 44), QColor(0xAF, 0xD2, 0xFF));
     // The rows between follow the program's vertical gradient rule.
     for (int y : {1, 22, 43})
-        EXPECT_EQ(app::fromQColor(strip.pixelColor(7, y)),
-                  app::GradientColourAt(0xFFEFE3, 0xFFD2AF, 45, y)) << y;
+        EXPECT_EQ(widgets::fromQColor(strip.pixelColor(7, y)),
+                  widgets::GradientColourAt(0xFFEFE3, 0xFFD2AF, 45, y)) << y;
     if (testsupport::judgeOrFailure(QStringLiteral("identify"))) {
         QByteArray out;
         ASSERT_EQ(testsupport::runProgram(QStringLiteral("identify"),
@@ -420,14 +372,39 @@ TEST_F(SettingsWindows, ColourWindowStripRunsFromStartToEndColour)
     }
 }
 
-TEST_F(SettingsWindows, ColourWindowReportsAFailedWriteAndDoesNotEnd)
+// --- failed writes ------------------------------------------------------------------------------
+
+TEST_F(SettingsWindows, AFailedWriteIsReportedInOneSentenceTheWindowStaysOpenAndNothingEnds)
 {
+    using Run = std::function<app::SettingsOutcome(const app::SettingsWindowContext&)>;
+    const Run mode = [](const app::SettingsWindowContext& ctx) {
+        return app::runProgramModeWindow(nullptr, ctx, app::ProgramModeOpening::FromMenu).outcome;
+    };
+    const Run scale = [](const app::SettingsWindowContext& ctx) {
+        return app::runProgramScaleWindow(nullptr, ctx, 1080);
+    };
+    const Run colours = [](const app::SettingsWindowContext& ctx) {
+        return app::runProgramColorWindow(nullptr, ctx, 40);
+    };
+    // No "scale.ini" means automatic; unticking it makes OK write a fixed value.
+    const auto untickAutomatic = [](QDialog* d) { static_cast<app::TProgramScaleForm*>(d)->AutoCheckBox->click(); };
     struct Case {
         const char* name;
-        bool editorFails;
-        const char* file;
+        Run run;
+        std::function<void(QDialog*)> beforeOk;
+        bool editorFails;      // the editor's "program.ini", else a file of the window's own
+        bool asksFirst;        // the restart question comes before the writing
+        bool closeWithEscape;  // else "Abbrechen"
+        const char* file;      // named in the warning
     };
-    for (const Case c : {Case{"own files", false, "gradient.bmp"}, Case{"editor's file", true, "program.ini"}}) {
+    const Case cases[] = {
+        {"program mode, own file", mode, {}, false, false, false, "program.ini"},
+        {"program mode, editor's file", mode, {}, true, false, false, "program.ini"},
+        {"scaling", scale, untickAutomatic, false, true, false, "scale.ini"},
+        {"colours, own files", colours, {}, false, true, true, "gradient.bmp"},
+        {"colours, editor's file", colours, {}, true, true, true, "program.ini"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs().clearLog();
         app::SettingsWindowContext ctx = context();
@@ -438,16 +415,22 @@ TEST_F(SettingsWindows, ColourWindowReportsAFailedWriteAndDoesNotEnd)
             };
         else
             ctx.userDataFolder = unwritableFolder();
-        dialogs().queueModal([](QDialog* d) {
-            auto* form = static_cast<app::TProgrammColorForm*>(d);
-            form->OKBitBtn->click();
-            EXPECT_TRUE(form->isVisible());
-            pressKey(form, Qt::Key_Escape);
+        dialogs().queueModal([&c](QDialog* d) {
+            if (c.beforeOk)
+                c.beforeOk(d);
+            d->findChild<QPushButton*>(QStringLiteral("OKBitBtn"))->click();
+            EXPECT_TRUE(d->isVisible());
+            if (c.closeWithEscape)
+                pressKey(d, Qt::Key_Escape);
+            else
+                d->findChild<QPushButton*>(QStringLiteral("AbbrechenBitBtn"))->click();
         });
-        dialogs().queueQuestion(true);
+        if (c.asksFirst)
+            dialogs().queueQuestion(true);
         dialogs().queueMessage(DialogKind::Warning);
-        EXPECT_EQ(app::runProgramColorWindow(nullptr, ctx, 40), app::SettingsOutcome::Unchanged);
+        EXPECT_EQ(c.run(ctx), app::SettingsOutcome::Unchanged);
         expectOneSentenceWarningNaming(c.file);
+        EXPECT_EQ(shown(DialogKind::Question).size(), c.asksFirst ? 1 : 0);
     }
 }
 
@@ -543,10 +526,6 @@ TEST_F(LanguageSwitch, NoStopsAndAFailedWriteDoesNotEnd)
     EXPECT_EQ(programIniWrites_, 0);
     expectOneSentenceWarningNaming("LanguageIsSet.ini");
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(LanguageSwitch, AFileNamingAnUnknownLanguageStartsGerman)
 {

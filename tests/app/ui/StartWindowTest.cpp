@@ -4,9 +4,9 @@
 #include "AppTestFolders.h"
 #include "GuiTestApp.h"
 #include "TestSupport.h"
-#include "app/Colours.h"
 #include "app/StartUpValues.h"
 #include "app/fAm.h"
+#include "widgets/Colours.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
 
@@ -163,9 +163,9 @@ TEST_F(StartWindowTest, AboutBoxShowsTheTextsOfTheLanguage)
             EXPECT_EQ(am.GroupBox1->title(), QString::fromUtf8(c.group));
             EXPECT_FALSE(am.BitBtn15->isVisible());
             const widgets::GradientPanel* gradient = am.Gradients[1];
-            const app::ColourRef expected = app::GradientColourAt(
+            const widgets::ColourRef expected = widgets::GradientColourAt(
                 gradient->topColour(), gradient->bottomColour(), gradient->height(), am.GroupBox1->y());
-            EXPECT_EQ(app::fromQColor(am.GroupBox1->palette().color(QPalette::Window)), expected);
+            EXPECT_EQ(widgets::fromQColor(am.GroupBox1->palette().color(QPalette::Window)), expected);
 
             clickLabel(am.Label15);
             clickLabel(am.Label16);

@@ -1,10 +1,12 @@
-// A small tool window driven through the hand-over runner: OK, Cancel and a reported failure.
+// A small tool window driven through the hand-over runner: OK, Cancel and a reported failure;
+// the hour-glass of a series run.
 
 #include "HandOverFixture.h"
 #include "GuiTestApp.h"
 #include "widgets/ui/DialogService.h"
 #include "editor/ui/HandOverRunner.h"
 
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -98,4 +100,17 @@ TEST_F(HandOverWindowTest, AFailureIsShownAsOneWarning)
     ASSERT_FALSE(dialogs().log().empty());
     EXPECT_EQ(dialogs().log().back().text, QString("Cannot write picture 'Morph.jpg'."));
     EXPECT_FALSE(editor::reportHandOverFailure(nullptr, "Korvani", editor::HandOverResult{}));
+}
+
+TEST(WindowSeriesHooks, BusyShowsTheHourGlassUntilAnyCopySwitchesItOff)
+{
+    testsupport::guiApp();
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const editor::SeriesHooks hooks = editor::windowSeriesHooks({});
+    const auto busy = hooks.busy;
+    hooks.busy(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    busy(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -49,7 +49,7 @@ widgets::ToolLook lookWith(bool largeFont, bool xlStyle)
     widgets::ToolLook look;
     look.largeFont = largeFont;
     look.xlStyle = xlStyle;
-    look.endColor = app::makeColourRef(0, 100, 200);
+    look.endColor = widgets::makeColourRef(0, 100, 200);
     look.windowTitle = QStringLiteral("Korvani 2018");
     return look;
 }
@@ -74,14 +74,14 @@ TEST(ToolWindowLook, GradientRunsFromWindowColourAndBoxesBlendAtTheirTop)
 {
     ToolWindow tool;
     tool.window.show();
-    const app::ColourRef windowColour = app::fromQColor(tool.window.palette().color(QPalette::Window));
+    const widgets::ColourRef windowColour = widgets::fromQColor(tool.window.palette().color(QPalette::Window));
     widgets::applyToolWindowLook(&tool.window, lookWith(false, true));
     EXPECT_TRUE(tool.panel->gradientShown());
     EXPECT_EQ(tool.panel->topColour(), windowColour);
 
     const QImage painted = tool.panel->grab().toImage();
     const int h = tool.panel->height();
-    EXPECT_EQ(QColor(painted.pixel(1, 0)), app::toQColor(windowColour));
+    EXPECT_EQ(QColor(painted.pixel(1, 0)), widgets::toQColor(windowColour));
     EXPECT_EQ(QColor(painted.pixel(1, h - 1)), QColor(0, 100, 200));
 
     for (QWidget* blended : {static_cast<QWidget*>(tool.box), static_cast<QWidget*>(tool.check)}) {
@@ -89,7 +89,8 @@ TEST(ToolWindowLook, GradientRunsFromWindowColourAndBoxesBlendAtTheirTop)
         ASSERT_GT(y, 100);
         EXPECT_TRUE(blended->autoFillBackground());
         EXPECT_EQ(blended->palette().color(QPalette::Window),
-                  app::toQColor(app::GradientColourAt(windowColour, app::makeColourRef(0, 100, 200), h, y)));
+                  widgets::toQColor(
+                      widgets::GradientColourAt(windowColour, widgets::makeColourRef(0, 100, 200), h, y)));
     }
     EXPECT_FALSE(tool.plain->autoFillBackground());
 

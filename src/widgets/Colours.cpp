@@ -1,8 +1,8 @@
-#include "app/Colours.h"
+#include "widgets/Colours.h"
 
 #include <algorithm>
 
-namespace app {
+namespace widgets {
 
 namespace {
 
@@ -81,4 +81,4 @@ ColourRef GradientColourAt(ColourRef top, ColourRef bottom, int height, int y)
                          channelAt(blueOf(top), blueOf(bottom), span, row));
 }
 
-} // namespace app
+} // namespace widgets

@@ -6,9 +6,13 @@
 #include <QString>
 #include <cstdint>
 
-namespace app {
+namespace widgets {
 
 using ColourRef = std::uint32_t;
+
+// The program's gradient colours while no colour scheme says otherwise.
+inline constexpr ColourRef kDefaultStartColor = 16708578;  // #E2F3FE
+inline constexpr ColourRef kDefaultEndColor = 15587527;    // #C7D8ED
 
 inline constexpr ColourRef makeColourRef(int red, int green, int blue)
 {
@@ -32,4 +36,4 @@ ColourRef fromQColor(const QColor& colour);
 // less gives `top`; y is held inside 0..height-1.
 ColourRef GradientColourAt(ColourRef top, ColourRef bottom, int height, int y);
 
-} // namespace app
+} // namespace widgets
