@@ -1,5 +1,7 @@
 #include "batch/PictureOperations.h"
 
+#include "batch/SaveByExtension.h"
+#include "batch/VerbCall.h"
 #include "editor/DropShadow.h"
 #include "editor/RedEyeRemoval.h"
 #include "fx/ColourFactors.h"
@@ -11,38 +13,26 @@
 #include "manual/ZudDrawImage.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace batch {
 
 namespace {
 
-int integerArgument(const OperationOptions& o, int index, int minimum, int maximum)
-{
-    const QString& text = o.positional.at(index);
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < minimum || value > maximum)
-        throw std::invalid_argument(QStringLiteral("'%1' is not a whole number from %2 to %3")
-                                        .arg(text).arg(minimum).arg(maximum).toStdString());
-    return value;
-}
+using imaging::Picture;
+using Apply = std::function<void(Picture&, const VerbCall&)>;
 
-QRgb colourArgument(const OperationOptions& o, int index)
-{
-    const QString& text = o.positional.at(index);
-    const QString hex = text.startsWith('#') ? text.mid(1) : text;
-    bool ok = hex.size() == 6;
-    const uint value = ok ? hex.toUInt(&ok, 16) : 0;
-    if (!ok)
-        throw std::invalid_argument(
-            QStringLiteral("'%1' is not a colour of six hexadecimal digits RRGGBB").arg(text).toStdString());
-    return qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
-}
+// Bounds of the command line's own, where the operation itself sets none.
+constexpr qint64 kBalancePercentMaximum = 100;
+constexpr qint64 kRotateHundredthsLimit = 3'600'000;
+constexpr qint64 kCropAngleLimit = 360'000; // degrees
+constexpr qint64 kCornerLimit = 1'000'000;  // perspective corners, in pixels
+constexpr quint64 kNoiseSeed = 0x4b6f7276616e6931ull;
+constexpr qint64 kMaxSide = imaging::kMaxPictureSide;
 
 // The host's operations on the whole picture; the result replaces it (24 bits).
-void runOnHost(imaging::Picture& p, std::uint64_t seed, const std::function<void(manual::TjanDrawImage&)>& run)
+void runOnHost(Picture& p, std::uint64_t seed, const std::function<void(manual::TjanDrawImage&)>& run)
 {
     manual::TjanDrawImage host(seed);
     host.Picture() = p;
@@ -50,157 +40,212 @@ void runOnHost(imaging::Picture& p, std::uint64_t seed, const std::function<void
     p = host.WorkBitmap();
 }
 
-double realArgument(const OperationOptions& o, int index)
+int runPictureOperation(const Apply& apply, VerbCall& call)
 {
-    const QString& text = o.positional.at(index);
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e6)
-        throw std::invalid_argument(QStringLiteral("'%1' is not a number").arg(text).toStdString());
-    return value;
+    Picture picture = imaging::loadPicture(call.text("IN"), call.integer("--bits") == 32 ? 32 : 24);
+    readArguments(call);
+    try {
+        apply(picture, call);
+    } catch (const std::invalid_argument& e) {
+        usageError(call.verb(), QString::fromUtf8(e.what()));
+    }
+    saveByExtension(picture, call.text("-o"), imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
+    return 0;
 }
 
-std::vector<PictureOperation> makeOperations()
+// A row of the table: the operation's own arguments and options; IN, -o OUT, --qf and --bits
+// are added.
+VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
+                   const QString& help, Apply apply, std::function<void(const VerbCall&)> check = {})
 {
-    using imaging::Picture;
-    return {
-        {"size", {"W", "H"}, "scale to W x H pixels (resampled; --bicubic for bicubic)",
-         [](Picture& p, const OperationOptions& o) {
-             const int w = integerArgument(o, 0, 1, 25000);
-             const int h = integerArgument(o, 1, 1, 25000);
-             imaging::sizePicture(p, w, h, o.bicubic ? imaging::SizeBicubic : imaging::SizeResample);
-         }},
-        {"rotate", {"HUNDREDTHS"},
-         "turn clockwise by hundredths of a degree (negative: anticlockwise); the canvas grows "
-         "unless --no-resize; corners take --fill RRGGBB (default FFFFFF)",
-         [](Picture& p, const OperationOptions& o) {
-             imaging::rotatePicture(p, integerArgument(o, 0, -3600000, 3600000), !o.noResize, o.fill);
-         }},
-        {"flip", {}, "top row to bottom",
-         [](Picture& p, const OperationOptions&) { imaging::flipPicture(p); }},
-        {"reverse", {}, "mirror left to right",
-         [](Picture& p, const OperationOptions&) { imaging::reversePicture(p); }},
-        {"balance", {"R", "G", "B"}, "multiply red, green and blue by R, G, B percent (0..100)",
-         [](Picture& p, const OperationOptions& o) {
-             imaging::BalanceFactors f;
-             f.red[0] = integerArgument(o, 0, 0, 100) / 100.0;
-             f.green[1] = integerArgument(o, 1, 0, 100) / 100.0;
-             f.blue[2] = integerArgument(o, 2, 0, 100) / 100.0;
-             imaging::balanceColors(p, f);
-         }},
-        {"grayscale", {}, "grey levels, 8 bits per pixel",
-         [](Picture& p, const OperationOptions&) { imaging::grayScale(p); }},
-        {"sharpen", {"AMOUNT"}, "sharpen (positive) or soften (negative), -1000..1000",
-         [](Picture& p, const OperationOptions& o) {
-             imaging::sharpenPicture(p, integerArgument(o, 0, -1000, 1000));
-         }},
-        {"crop", {"X", "Y", "W", "H"},
-         "keep the W x H rectangle at X, Y; with --angle DEG the rectangle is turned clockwise "
-         "about its centre and resampled upright (parts outside the picture become white)",
-         [](Picture& p, const OperationOptions& o) {
-             const int x = integerArgument(o, 0, -25000, 25000);
-             const int y = integerArgument(o, 1, -25000, 25000);
-             const int w = integerArgument(o, 2, 1, 25000);
-             const int h = integerArgument(o, 3, 1, 25000);
-             if (o.angle == 0.0)
-                 p = imaging::cutRectangle(p, QRect(x, y, w, h));
-             else
-                 p = imaging::cutRotated(p, QRectF(x, y, w, h), o.angle);
-         }},
-        {"perspective", {"X1", "Y1", "X2", "Y2", "X3", "Y3", "X4", "Y4"},
-         "map the quadrilateral top-left, top-right, bottom-right, bottom-left onto an upright "
-         "picture sized by its longer edges",
-         [](Picture& p, const OperationOptions& o) {
-             imaging::Quad quad;
-             for (int i = 0; i < 4; ++i)
-                 quad[i] = QPointF(realArgument(o, 2 * i), realArgument(o, 2 * i + 1));
-             if (!imaging::isConvexQuad(quad))
-                 throw std::invalid_argument("the four corners do not form a convex quadrilateral");
-             p = imaging::cutPerspective(p, quad);
-         }},
-        {"blur", {"RADIUS"}, "Gaussian blur, radius 0..200",
-         [](Picture& p, const OperationOptions& o) {
-             imaging::gaussianBlur(p, integerArgument(o, 0, 0, 200));
-         }},
-        {"redeye", {"X", "Y", "W", "H"},
-         "recolour the red pixels of the W x H rectangle at X, Y as the editor's red-eye mode does: "
-         "--eye 0..5 (0 black pupil, 1 blue, 2 green, 3 grey, 4 brown, 5 blue-green; default 0), "
-         "--threshold 80..180 (default 143; larger takes more pixels), --lightness 75..100 "
-         "(default 95; the black pupil is drawn 20 darker)",
-         [](Picture& p, const OperationOptions& o) {
-             const QRect area(integerArgument(o, 0, 0, 25000), integerArgument(o, 1, 0, 25000),
-                              integerArgument(o, 2, 1, 25000), integerArgument(o, 3, 1, 25000));
-             imaging::removeRedEye(p, area, editor::redEyeSettingsFor(o.eye, o.threshold, o.lightness));
-         }},
-        {"colour", {"R", "G", "B"},
-         "the adjustment dialog's colour correction: red, green and blue multiplied by R, G, B "
-         "percent (10..100)",
-         [](Picture& p, const OperationOptions& o) {
-             fx::applyColourFactors(p, {integerArgument(o, 0, fx::kColourMinimum, fx::kColourMaximum),
-                                        integerArgument(o, 1, fx::kColourMinimum, fx::kColourMaximum),
-                                        integerArgument(o, 2, fx::kColourMinimum, fx::kColourMaximum)});
-         }},
-        {"sharpness", {"P"},
-         "the adjustment dialog's sharpness slider P (-1000..1000): below 0 a Gaussian blur of "
-         "radius round(-P / 5), from 0 sharpening with amount P",
-         [](Picture& p, const OperationOptions& o) {
-             fx::applySharpness(p, {integerArgument(o, 0, fx::kSharpenMinimum, fx::kSharpenMaximum)});
-         }},
-        {"shadow", {"RRGGBB"},
-         "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas "
-         "grows by 4 pixels each way)",
-         [](Picture& p, const OperationOptions& o) { p = editor::addDropShadow(p, colourArgument(o, 0)); }},
-        {"manual", {"ENTRY", "VALUE"},
-         "an effect of the manual effects list by its German name (\"Wirbel\", \"Mosaik\", ...) "
-         "with VALUE in the entry's range; --extra N (1..300, default 1) is the lower bound of the "
-         "colour bands and the divisor of \"Plasma\" (at least 10); --seed S for the noise",
-         [](Picture& p, const OperationOptions& o) {
-             const manual::ManualEffectEntry* entry = manual::findManualEffect(o.positional.at(0));
-             if (!entry) {
-                 QStringList names;
-                 for (const manual::ManualEffectEntry& e : manual::manualEffectEntries())
-                     names << QString::fromUtf8(e.name);
-                 throw std::invalid_argument(QStringLiteral("'%1' is no entry of the list: %2")
-                                                 .arg(o.positional.at(0), names.join(QStringLiteral(", ")))
-                                                 .toStdString());
-             }
-             const int value = integerArgument(o, 1, entry->minimum, entry->maximum);
-             const int extra = entry->effect == manual::ManualEffect::Plasma
-                 ? std::max(o.extra, manual::kPlasmaLeastExtra)
-                 : o.extra;
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyEffect(entry->effect, value, extra); });
-         }},
-        {"adjust", {"BRIGHTNESS", "COLOUR", "CONTRAST"},
-         "brightness and contrast -255..255, colour 0..500 (255 leaves the colours, 250 is the "
-         "window's neutral position and desaturates very slightly)",
-         [](Picture& p, const OperationOptions& o) {
-             const int brightness = integerArgument(o, 0, -255, 255);
-             const int colour = integerArgument(o, 1, 0, 500);
-             const int contrast = integerArgument(o, 2, -255, 255);
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyAdjustments(brightness, colour, contrast); });
-         }},
-        {"autoimprove", {}, "the automatic improvement: colour boost 350 (shown as +100)",
-         [](Picture& p, const OperationOptions& o) {
-             const manual::AdjustValues v = manual::kAutoImproveValues;
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyAdjustments(v.brightness, v.colour, v.contrast); });
-         }},
-    };
+    VerbSpec verb;
+    verb.name = name;
+    verb.group = VerbGroup::PictureOperations;
+    verb.arguments = std::move(arguments);
+    verb.arguments.push_back(file("IN"));
+    verb.options = std::move(options);
+    verb.options.push_back(requiredOption("-o", file("OUT")));
+    const imaging::SaveSettings defaults;
+    Parameter qualityFactor = option(
+        "--qf", wholeNumber("N", imaging::kQualityFactorMinimum, imaging::kQualityFactorMaximum), defaults.qualityFactor);
+    qualityFactor.shared = true;
+    qualityFactor.help = QStringLiteral("JPEG quality factor, lower is better");
+    verb.options.push_back(qualityFactor);
+    Parameter bits = option("--bits", wholeNumber("24|32"), defaults.bmpBits);
+    bits.choices = {24, 32};
+    bits.shared = true;
+    bits.help = QStringLiteral("BMP bits per pixel");
+    verb.options.push_back(bits);
+    verb.help = help;
+    verb.check = std::move(check);
+    verb.run = [apply = std::move(apply)](VerbCall& call, QTextStream&) { return runPictureOperation(apply, call); };
+    return verb;
+}
+
+imaging::Quad cornersOf(const VerbCall& c)
+{
+    imaging::Quad quad;
+    for (int i = 0; i < 4; ++i)
+        quad[i] = QPointF(c.real(QStringLiteral("X%1").arg(i + 1)), c.real(QStringLiteral("Y%1").arg(i + 1)));
+    return quad;
+}
+
+void checkManualEntry(const VerbCall& c)
+{
+    const manual::ManualEffectEntry* entry = manual::findManualEffect(c.text("ENTRY"));
+    if (!entry) {
+        QStringList names;
+        for (const manual::ManualEffectEntry& e : manual::manualEffectEntries())
+            names << QString::fromUtf8(e.name);
+        usageError(c.verb(), QStringLiteral("'%1' is no entry of the list: %2")
+                                 .arg(c.text("ENTRY"), names.join(QStringLiteral(", "))));
+    }
+    requireWithin(c, "VALUE", entry->minimum, entry->maximum);
 }
 
 } // namespace
 
-const std::vector<PictureOperation>& pictureOperations()
+std::vector<VerbSpec> pictureOperations()
 {
-    static const std::vector<PictureOperation> operations = makeOperations();
-    return operations;
-}
-
-const PictureOperation* findPictureOperation(const QString& name)
-{
-    for (const auto& op : pictureOperations())
-        if (op.name == name)
-            return &op;
-    return nullptr;
+    const Parameter eye = option("--eye", wholeNumber("N", 0, qint64(editor::eyeColours().size()) - 1), 0);
+    const Parameter threshold = option(
+        "--threshold", wholeNumber("N", editor::kRedeyeThresholdMin, editor::kRedeyeThresholdMax),
+        editor::kRedeyeThresholdStart);
+    const Parameter lightness = option(
+        "--lightness", wholeNumber("N", editor::kRedeyeLightnessMin, editor::kRedeyeLightnessMax),
+        editor::kRedeyeLightnessStart);
+    return {
+        operation("size", {wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)}, {flag("--bicubic")},
+                  "scale to W x H pixels (resampled; --bicubic for bicubic)",
+                  [](Picture& p, const VerbCall& c) {
+                      imaging::sizePicture(p, c.integer("W"), c.integer("H"),
+                                           c.flag("--bicubic") ? imaging::SizeBicubic : imaging::SizeResample);
+                  }),
+        operation("rotate", {wholeNumber("HUNDREDTHS", -kRotateHundredthsLimit, kRotateHundredthsLimit)},
+                  {flag("--no-resize"), option("--fill", colour("RRGGBB"), QRgb(qRgb(255, 255, 255)))},
+                  "turn clockwise by hundredths of a degree (negative: anticlockwise); the canvas grows unless "
+                  "--no-resize; corners take the --fill colour",
+                  [](Picture& p, const VerbCall& c) {
+                      imaging::rotatePicture(p, c.integer("HUNDREDTHS"), !c.flag("--no-resize"), c.colour("--fill"));
+                  }),
+        operation("flip", {}, {}, "top row to bottom", [](Picture& p, const VerbCall&) { imaging::flipPicture(p); }),
+        operation("reverse", {}, {}, "mirror left to right",
+                  [](Picture& p, const VerbCall&) { imaging::reversePicture(p); }),
+        operation("balance",
+                  {wholeNumber("R", 0, kBalancePercentMaximum), wholeNumber("G", 0, kBalancePercentMaximum),
+                   wholeNumber("B", 0, kBalancePercentMaximum)},
+                  {}, "multiply red, green and blue by R, G, B percent",
+                  [](Picture& p, const VerbCall& c) {
+                      imaging::BalanceFactors f;
+                      f.red[0] = c.integer("R") / 100.0;
+                      f.green[1] = c.integer("G") / 100.0;
+                      f.blue[2] = c.integer("B") / 100.0;
+                      imaging::balanceColors(p, f);
+                  }),
+        operation("grayscale", {}, {}, "grey levels, 8 bits per pixel",
+                  [](Picture& p, const VerbCall&) { imaging::grayScale(p); }),
+        operation("sharpen", {wholeNumber("AMOUNT", imaging::kSharpenAmountMinimum, imaging::kSharpenAmountMaximum)},
+                  {}, "sharpen (positive) or soften (negative)",
+                  [](Picture& p, const VerbCall& c) { imaging::sharpenPicture(p, c.integer("AMOUNT")); }),
+        operation("crop",
+                  {wholeNumber("X", -kMaxSide, kMaxSide), wholeNumber("Y", -kMaxSide, kMaxSide),
+                   wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)},
+                  {option("--angle", number("DEG", -kCropAngleLimit, kCropAngleLimit), 0.0)},
+                  "keep the W x H rectangle at X, Y; with --angle the rectangle is turned clockwise by DEG "
+                  "degrees about its centre and resampled upright (parts outside the picture become white)",
+                  [](Picture& p, const VerbCall& c) {
+                      const QRect rect(c.integer("X"), c.integer("Y"), c.integer("W"), c.integer("H"));
+                      if (c.real("--angle") == 0.0)
+                          p = imaging::cutRectangle(p, rect);
+                      else
+                          p = imaging::cutRotated(p, QRectF(rect), c.real("--angle"));
+                  }),
+        operation("perspective",
+                  {number("X1", -kCornerLimit, kCornerLimit), number("Y1", -kCornerLimit, kCornerLimit),
+                   number("X2", -kCornerLimit, kCornerLimit), number("Y2", -kCornerLimit, kCornerLimit),
+                   number("X3", -kCornerLimit, kCornerLimit), number("Y3", -kCornerLimit, kCornerLimit),
+                   number("X4", -kCornerLimit, kCornerLimit), number("Y4", -kCornerLimit, kCornerLimit)},
+                  {},
+                  "map the quadrilateral top-left, top-right, bottom-right, bottom-left onto an upright picture "
+                  "sized by its longer edges",
+                  [](Picture& p, const VerbCall& c) { p = imaging::cutPerspective(p, cornersOf(c)); },
+                  [](const VerbCall& c) {
+                      if (!imaging::isConvexQuad(cornersOf(c)))
+                          usageError(c.verb(), "the four corners do not form a convex quadrilateral");
+                  }),
+        operation("blur", {wholeNumber("RADIUS", 0, imaging::kBlurRadiusMaximum)}, {}, "Gaussian blur",
+                  [](Picture& p, const VerbCall& c) { imaging::gaussianBlur(p, c.integer("RADIUS")); }),
+        operation("redeye",
+                  {wholeNumber("X", 0, kMaxSide), wholeNumber("Y", 0, kMaxSide), wholeNumber("W", 1, kMaxSide),
+                   wholeNumber("H", 1, kMaxSide)},
+                  {eye, threshold, lightness},
+                  "recolour the red pixels of the W x H rectangle at X, Y as the editor's red-eye mode does; --eye "
+                  "picks the pupil (0 black, 1 blue, 2 green, 3 grey, 4 brown, 5 blue-green), a larger --threshold "
+                  "takes more pixels, the black pupil is drawn 20 darker than --lightness",
+                  [](Picture& p, const VerbCall& c) {
+                      const QRect area(c.integer("X"), c.integer("Y"), c.integer("W"), c.integer("H"));
+                      imaging::removeRedEye(p, area,
+                                            editor::redEyeSettingsFor(c.integer("--eye"), c.integer("--threshold"),
+                                                                      c.integer("--lightness")));
+                  }),
+        operation("colour",
+                  {wholeNumber("R", fx::kColourMinimum, fx::kColourMaximum),
+                   wholeNumber("G", fx::kColourMinimum, fx::kColourMaximum),
+                   wholeNumber("B", fx::kColourMinimum, fx::kColourMaximum)},
+                  {},
+                  "the adjustment dialog's colour correction: red, green and blue multiplied by R, G, B percent",
+                  [](Picture& p, const VerbCall& c) {
+                      fx::applyColourFactors(p, {c.integer("R"), c.integer("G"), c.integer("B")});
+                  }),
+        operation("sharpness", {wholeNumber("P", fx::kSharpenMinimum, fx::kSharpenMaximum)}, {},
+                  "the adjustment dialog's sharpness slider P: below 0 a Gaussian blur of radius round(-P / 5), "
+                  "from 0 sharpening with amount P",
+                  [](Picture& p, const VerbCall& c) { fx::applySharpness(p, {c.integer("P")}); }),
+        operation("shadow", {colour("RRGGBB")}, {},
+                  "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas grows by 4 "
+                  "pixels each way)",
+                  [](Picture& p, const VerbCall& c) { p = editor::addDropShadow(p, c.colour("RRGGBB")); }),
+        operation("manual", {text("ENTRY"), wholeNumber("VALUE")},
+                  {option("--extra", wholeNumber("N", manual::kExtraMinimum, manual::kExtraMaximum),
+                          manual::kExtraMinimum),
+                   option("--seed", unsignedNumber("S"), kNoiseSeed)},
+                  QStringLiteral("an effect of the manual effects list by its German name (\"Wirbel\", \"Mosaik\", "
+                                 "...) with VALUE in the entry's range; --extra is the lower bound of the colour "
+                                 "bands and the divisor of \"Plasma\" (at least %1); --seed starts the noise")
+                      .arg(manual::kPlasmaLeastExtra),
+                  [](Picture& p, const VerbCall& c) {
+                      const manual::ManualEffectEntry* entry = manual::findManualEffect(c.text("ENTRY"));
+                      const int extra = entry->effect == manual::ManualEffect::Plasma
+                          ? std::max(c.integer("--extra"), manual::kPlasmaLeastExtra)
+                          : c.integer("--extra");
+                      runOnHost(p, c.unsignedInteger("--seed"), [&](manual::TjanDrawImage& host) {
+                          host.ApplyEffect(entry->effect, c.integer("VALUE"), extra);
+                      });
+                  },
+                  checkManualEntry),
+        operation("adjust",
+                  {wholeNumber("BRIGHTNESS", manual::kBrightnessMinimum, manual::kBrightnessMaximum),
+                   wholeNumber("COLOUR", manual::kColourSliderMinimum, manual::kColourSliderMaximum),
+                   wholeNumber("CONTRAST", manual::kContrastMinimum, manual::kContrastMaximum)},
+                  {},
+                  QStringLiteral("brightness, colour and contrast of the manual effects window; colour 255 leaves "
+                                 "the colours, %1 is the window's neutral position and desaturates very slightly")
+                      .arg(manual::kNeutralAdjustValues.colour),
+                  [](Picture& p, const VerbCall& c) {
+                      runOnHost(p, kNoiseSeed, [&](manual::TjanDrawImage& host) {
+                          host.ApplyAdjustments(c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST"));
+                      });
+                  }),
+        operation("autoimprove", {}, {},
+                  QStringLiteral("the automatic improvement: colour boost %1 (shown as +100)")
+                      .arg(manual::kAutoImproveValues.colour),
+                  [](Picture& p, const VerbCall&) {
+                      const manual::AdjustValues v = manual::kAutoImproveValues;
+                      runOnHost(p, kNoiseSeed, [&](manual::TjanDrawImage& host) {
+                          host.ApplyAdjustments(v.brightness, v.colour, v.contrast);
+                      });
+                  }),
+    };
 }
 
 } // namespace batch

@@ -1,18 +1,12 @@
 #pragma once
-// Writes a picture in the format its file name's extension names.
+// Writes the command line's result in the format its file name's extension names
+// (imaging/FileFormats.h). Grey pictures are widened to 24 bits for every format but PNG.
 
-#include "imaging/Picture.h"
-
-#include <QString>
+#include "imaging/FileFormats.h"
 
 namespace batch {
 
-struct SaveOptions {
-    int qualityFactor = 4; // JPEG only; lower is better
-    int bmpBits = 24;      // BMP only: 24 or 32
-};
-
 // Throws imaging::ImagingError for an unknown extension or a failed save.
-void saveByExtension(const imaging::Picture& picture, const QString& path, const SaveOptions& options);
+void saveByExtension(const imaging::Picture& picture, const QString& path, const imaging::SaveSettings& settings);
 
 } // namespace batch

@@ -1,36 +1,30 @@
 #include "editor/CropSave.h"
 
-#include "imaging/Codecs.h"
-
-#include <QFileInfo>
+#include "imaging/FileFormats.h"
 
 namespace editor {
 
+namespace {
+
+constexpr int kCutQualityFactor = 4;
+constexpr char kFallbackExtension[] = ".jpg";
+
+} // namespace
+
 QStringList cutPictureSaveFilters()
 {
-    return {QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("PNG (*.png)"),
-            QStringLiteral("TIFF (*.tif *.tiff)"), QStringLiteral("GIF (*.gif)")};
+    return imaging::formatDialogFilters();
 }
 
 QString saveCutPicture(const imaging::Picture& picture, const QString& path)
 {
     QString target = path;
-    QString suffix = QFileInfo(target).suffix().toLower();
-    static const QStringList known{"jpg", "jpeg", "bmp", "png", "tif", "tiff", "gif"};
-    if (!known.contains(suffix)) {
-        target += QStringLiteral(".jpg");
-        suffix = QStringLiteral("jpg");
+    const imaging::FileFormatRow* row = imaging::fileFormatForName(target);
+    if (!row) {
+        target += QLatin1String(kFallbackExtension);
+        row = imaging::fileFormatForExtension(QLatin1String(kFallbackExtension));
     }
-    if (suffix == QLatin1String("bmp"))
-        imaging::savePicture(picture, target, imaging::SaveBmp, 24, 0);
-    else if (suffix == QLatin1String("png"))
-        imaging::savePng(picture, target);
-    else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
-        imaging::savePicture(picture, target, imaging::SaveTiffLzw, 24, 0);
-    else if (suffix == QLatin1String("gif"))
-        imaging::savePicture(picture, target, imaging::SaveGif, 8, 0);
-    else
-        imaging::savePicture(picture, target, imaging::SaveJpeg, 24, 4);
+    imaging::savePictureAs(picture, target, *row, imaging::SaveSettings{kCutQualityFactor, 24});
     return target;
 }
 

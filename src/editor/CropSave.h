@@ -9,10 +9,10 @@
 
 namespace editor {
 
-// The save dialog's file types, JPEG first.
+// The save dialog's file types, one per format, JPEG first.
 QStringList cutPictureSaveFilters();
-// ".jpg"/".jpeg" JPEG quality factor 4, ".bmp" 24-bit BMP, ".png", ".tif"/".tiff" TIFF LZW,
-// ".gif"; a name without a known extension gets ".jpg". Returns the file written; throws
+// In the format of the name's extension (imaging/FileFormats.h) with JPEG quality factor 4 and
+// 24-bit BMP; a name without a known extension gets ".jpg". Returns the file written; throws
 // imaging::ImagingError on failure (an existing file is then left as it was).
 QString saveCutPicture(const imaging::Picture& picture, const QString& path);
 

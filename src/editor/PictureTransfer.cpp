@@ -3,6 +3,7 @@
 #include "app/FileHelpers.h"
 #include "editor/WorkingFileNames.h"
 #include "imaging/Codecs.h"
+#include "imaging/FileFormats.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
         throw std::invalid_argument("Not a picture file we read: " + sourcePath.toStdString());
     const QString folder = workFolder.endsWith('/') ? workFolder : workFolder + '/';
     const QString target = folder + workingFileNameFor(QFileInfo(sourcePath).fileName(), stem);
-    if (format->extension == QLatin1String(".jpg") || format->extension == QLatin1String(".jpeg")) {
+    if (imaging::fileFormatForExtension(format->extension)->format == imaging::FileFormat::Jpeg) {
         copyFileAtomically(sourcePath, target);
     } else {
         // PNG transparency is drawn onto white by the 24-bit loader itself, so no intermediate
@@ -91,23 +92,16 @@ QString exportPicture(const QString& workingFile, const QString& target)
     if (!format)
         throw std::invalid_argument("The working file names no picture format: " + workingFile.toStdString());
     const QString written = exportTargetFor(workingFile, target);
-    const QString& ext = format->extension;
-    if (ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")) {
+    const imaging::FileFormatRow& row = *imaging::fileFormatForExtension(format->extension);
+    if (row.format == imaging::FileFormat::Jpeg) {
         if (holdsBmp(workingFile))
             imaging::savePicture(imaging::loadPicture(workingFile), written, imaging::SaveJpeg, 24, kWorkingQualityFactor);
         else
             copyFileAtomically(workingFile, written);
         return written;
     }
-    const imaging::Picture picture = imaging::loadPicture(workingFile, 24);
-    if (ext == QLatin1String(".tif") || ext == QLatin1String(".tiff"))
-        imaging::savePicture(picture, written, imaging::SaveTiffLzw, 24, kWorkingQualityFactor);
-    else if (ext == QLatin1String(".png"))
-        imaging::savePng(picture, written);
-    else if (ext == QLatin1String(".gif"))
-        imaging::savePicture(picture, written, imaging::SaveGif, 8, kWorkingQualityFactor);
-    else
-        imaging::savePicture(picture, written, imaging::SaveBmp, 24, kWorkingQualityFactor);
+    imaging::savePictureAs(imaging::loadPicture(workingFile, 24), written, row,
+                           imaging::SaveSettings{kWorkingQualityFactor, 24});
     app::makeWritable(written);
     return written;
 }

@@ -10,7 +10,7 @@
 namespace editor {
 namespace {
 
-constexpr int kMaxSeriesWidth = 25000;
+constexpr int kMaxSeriesWidth = imaging::kMaxPictureSide;
 
 class BusyGuard {
 public:

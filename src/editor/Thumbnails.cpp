@@ -2,6 +2,7 @@
 
 #include "editor/PictureTransfer.h"
 #include "imaging/Codecs.h"
+#include "imaging/FileFormats.h"
 #include "imaging/Geometry.h"
 
 #include <QFileInfo>
@@ -34,8 +35,8 @@ void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, boo
 {
     if (!force && QFileInfo::exists(thumbnailPath))
         return;
-    const QString suffix = QFileInfo(workingFile).suffix().toLower();
-    const bool jpegFile = (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) && !holdsBmp(workingFile);
+    const imaging::FileFormatRow* named = imaging::fileFormatForName(workingFile);
+    const bool jpegFile = named && named->format == imaging::FileFormat::Jpeg && !holdsBmp(workingFile);
     imaging::Picture picture = jpegFile
         ? imaging::loadPictureScaled(workingFile, thumbnailDenominatorForSize(QFileInfo(workingFile).size()))
         : imaging::loadPicture(workingFile, 24);

@@ -1,27 +1,29 @@
 #include "editor/WorkingFileNames.h"
 
+#include "imaging/FileFormats.h"
+
 #include <QFileInfo>
-#include <array>
 
 namespace editor {
 namespace {
 
-struct FormatRow {
-    const char* extension;
-    const char* marker;
-};
+constexpr char kWorkingExtension[] = ".jpg";
 
-// No marker contains another ("_tiff_ff" does not contain "_tif_ff"), so the search order
-// does not matter.
-constexpr std::array<FormatRow, 7> kFormats{{
-    {".jpg", ""},
-    {".jpeg", "_jpeg_ff"},
-    {".tif", "_tif_ff"},
-    {".tiff", "_tiff_ff"},
-    {".png", "_png_ff"},
-    {".bmp", "_bmp_ff"},
-    {".gif", "_gif_ff"},
-}};
+// A working file is a JPEG named ".jpg", so a ".jpg" source needs no marker; every other
+// extension ".x" is marked "_x_ff". No marker contains another ("_tiff_ff" does not contain
+// "_tif_ff"), so the search order does not matter.
+QString markerFor(const imaging::FileFormatRow& row)
+{
+    const QLatin1String extension(row.extension);
+    if (extension == QLatin1String(kWorkingExtension))
+        return {};
+    return QStringLiteral("_%1_ff").arg(extension.mid(1));
+}
+
+SourceFormat sourceFormatOf(const imaging::FileFormatRow& row)
+{
+    return SourceFormat{QString::fromLatin1(row.extension), markerFor(row)};
+}
 
 QString extensionOf(const QString& fileName)
 {
@@ -46,21 +48,22 @@ QString removeAll(QString text, const QString& what)
 std::optional<SourceFormat> sourceFormatForName(const QString& fileName)
 {
     const QString ext = extensionOf(QFileInfo(fileName).fileName());
-    for (const FormatRow& row : kFormats)
+    for (const imaging::FileFormatRow& row : imaging::fileFormats())
         if (ext == QLatin1String(row.extension))
-            return SourceFormat{QString::fromLatin1(row.extension), QString::fromLatin1(row.marker)};
+            return sourceFormatOf(row);
     return std::nullopt;
 }
 
 std::optional<SourceFormat> sourceFormatOfWorkingFile(const QString& workingFileName)
 {
     const QString name = QFileInfo(workingFileName).fileName();
-    for (const FormatRow& row : kFormats) {
-        if (*row.marker && name.contains(QLatin1String(row.marker), Qt::CaseInsensitive))
-            return SourceFormat{QString::fromLatin1(row.extension), QString::fromLatin1(row.marker)};
+    for (const imaging::FileFormatRow& row : imaging::fileFormats()) {
+        const SourceFormat format = sourceFormatOf(row);
+        if (!format.marker.isEmpty() && name.contains(format.marker, Qt::CaseInsensitive))
+            return format;
     }
-    if (name.contains(QLatin1String(".jpg"), Qt::CaseInsensitive))
-        return SourceFormat{QStringLiteral(".jpg"), QString()};
+    if (name.contains(QLatin1String(kWorkingExtension), Qt::CaseInsensitive))
+        return SourceFormat{QString::fromLatin1(kWorkingExtension), QString()};
     return std::nullopt;
 }
 
@@ -72,7 +75,7 @@ bool isPictureFileName(const QString& fileName)
 bool qualifiesForSeries(const QString& fileName)
 {
     const QString lower = fileName.toLower();
-    for (const FormatRow& row : kFormats)
+    for (const imaging::FileFormatRow& row : imaging::fileFormats())
         if (lower.contains(QLatin1String(row.extension)))
             return true;
     return false;
@@ -84,7 +87,7 @@ QString workingFileNameFor(const QString& sourceFileName, const QString& stem)
     const auto format = sourceFormatForName(name);
     if (!format)
         return name;
-    return (stem.isEmpty() ? stemOf(name) : stem) + format->marker + QStringLiteral(".jpg");
+    return (stem.isEmpty() ? stemOf(name) : stem) + format->marker + QLatin1String(kWorkingExtension);
 }
 
 QString displayNameFor(const QString& workingFileName)
@@ -99,9 +102,9 @@ QString displayNameFor(const QString& workingFileName)
 QString bareStemOf(const QString& workingFileName)
 {
     QString name = QFileInfo(workingFileName).fileName();
-    for (const FormatRow& row : kFormats)
-        if (*row.marker)
-            name = removeAll(name, QLatin1String(row.marker));
+    for (const imaging::FileFormatRow& row : imaging::fileFormats())
+        if (const QString marker = markerFor(row); !marker.isEmpty())
+            name = removeAll(name, marker);
     return stemOf(name);
 }
 

@@ -7,6 +7,7 @@
 #include "editor/fSaveWizzard.h"
 #include "editor/fSaveWizzard2.h"
 #include "editor/fSize.h"
+#include "imaging/FileFormats.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/WaitCursor.h"
@@ -28,22 +29,6 @@
 namespace editor {
 namespace {
 
-const char* const kOpenFilter =
-    "JPG (*.jpg);JPEG (*.jpeg);Bitmap (*.bmp);CompuServe GIF Image (*.gif);TIF (*.tif);TIFF "
-    "(*.tiff);Portable Network Graphics PNG (*.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.png|"
-    "JPG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|Bitmap (*.bmp)|*.bmp|CompuServe GIF Image "
-    "(*.gif)|*.gif|TIF (*.tif)|*.tif|TIFF (*.tiff)|*.tiff|Portable Network Graphics PNG "
-    "(*.png)|*.png|";
-const char* const kSeriesFilter =
-    "JPG (*.jpg);JPEG (*.jpeg);Bitmap (*.bmp);CompuServe GIF Image (*.gif);TIF (*.tif);TIFF "
-    "(*.tiff);PNG (*.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.png;";
-const char* const kSaveFilter =
-    "JPG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|Bitmap (*.bmp)|*.bmp|CompuServe GIF Image "
-    "(*.gif)|*.gif|TIF (*.tif)|*.tif|TIFF (*.tiff)|*.tiff|Portable Network Graphics PNG "
-    "(*.png)|*.png|";
-// The save filter's entries 1..7.
-const char* const kSaveExtensions[] = {".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".png"};
-
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -54,13 +39,11 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
+// The save dialog's entry for the name's extension; the first (JPG) for other names.
 int saveFilterIndexFor(const QString& fileName)
 {
-    const QString lower = fileName.toLower();
-    for (int i = 0; i < 7; ++i)
-        if (lower.endsWith(QLatin1String(kSaveExtensions[i])))
-            return i + 1;
-    return 1;
+    const imaging::FileFormatRow* row = imaging::fileFormatForName(fileName);
+    return row ? row->dialogPosition : 1;
 }
 
 // Restores a flag when the scope ends.
@@ -108,7 +91,7 @@ void TBildModulForm::BildOeffnenClick()
     const auto path = widgets::DialogService::instance().openFile(
         this, tr("Bild öffnen"),
         session_->startFolder(FolderFile::OpenOnePicture, documentsFolder()),
-        widgets::filtersFromPipeText(QString::fromUtf8(kOpenFilter)), 1);
+        imaging::openDialogFilters(), 1);
     if (!path || path->isEmpty())
         return;
     session_->rememberFolder(FolderFile::OpenOnePicture, folderOf(*path));
@@ -127,7 +110,7 @@ void TBildModulForm::BilderserieOeffnenClick()
     const auto path = widgets::DialogService::instance().openFile(
         this, tr("Bilderserie öffnen"),
         session_->startFolder(FolderFile::OpenSeries, documentsFolder()),
-        widgets::filtersFromPipeText(QString::fromUtf8(kSeriesFilter)), 1);
+        imaging::seriesDialogFilters(), 1);
     if (!path || path->isEmpty())
         return;
     const QString folder = folderOf(*path);
@@ -331,13 +314,12 @@ bool TBildModulForm::BildSpeichernClick()
         request.startFolder = argument.absolutePath();
         request.proposedName = argument.absoluteFilePath();
     }
-    request.nameFilters = widgets::filtersFromPipeText(QString::fromUtf8(kSaveFilter));
+    request.nameFilters = imaging::saveDialogFilters();
     request.filterIndex = saveFilterIndexFor(request.proposedName);
-    request.defaultSuffix = QString::fromLatin1(kSaveExtensions[request.filterIndex - 1]).mid(1);
+    request.defaultSuffix = QString::fromLatin1(imaging::fileFormatAtDialogPosition(request.filterIndex)->extension).mid(1);
     request.typeChanged = [this](int index) -> QString {
-        if (index < 1 || index > 7)
-            return {};
-        if (session_->changeSaveType(QString::fromLatin1(kSaveExtensions[index - 1])).isEmpty())
+        const imaging::FileFormatRow* row = imaging::fileFormatAtDialogPosition(index);
+        if (!row || session_->changeSaveType(QString::fromLatin1(row->extension)).isEmpty())
             return {};
         syncFileList();
         return QFileInfo(session_->proposedSaveName()).fileName();

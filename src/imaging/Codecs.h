@@ -40,6 +40,9 @@ const char* formatName(FileFormat format);
 //   quality = clamp(102 - 2 * factor, 5, 100), so factors 0 and 1 (and negative ones) give 100.
 // Qualities of 90 and above keep full colour resolution (no chroma subsampling).
 int jpegQualityForFactor(int qualityFactor);
+// The quality factors callers may pass.
+inline constexpr int kQualityFactorMinimum = 0;
+inline constexpr int kQualityFactorMaximum = 255;
 
 // Pictures with more pixels than this are refused before any pixel memory is taken
 // (a damaged header must not ask for gigabytes).

@@ -19,8 +19,6 @@ namespace imaging {
 
 namespace {
 
-constexpr int kMaxSide = 25000;
-
 double cross(QPointF a, QPointF b, QPointF c)
 {
     return (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
@@ -93,7 +91,7 @@ int roundedSide(double length, const char* operation)
     if (!std::isfinite(length))
         throw ImagingError(std::string(operation) + ": the frame is not a finite size");
     const double side = std::max(1.0, std::nearbyint(length));
-    if (side > kMaxSide)
+    if (side > kMaxPictureSide)
         throw ImagingError(std::string(operation) + ": the cut picture would be too large");
     return static_cast<int>(side);
 }

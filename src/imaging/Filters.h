@@ -22,6 +22,10 @@ void balanceColors(Picture& picture, const BalanceFactors& factors);
 // picture (the depth changes), region or not; 32-bit alpha is dropped.
 void grayScale(Picture& picture);
 
+inline constexpr int kSharpenAmountMinimum = -1000;
+inline constexpr int kSharpenAmountMaximum = 1000;
+inline constexpr int kBlurRadiusMaximum = 200;
+
 // Amount on the -1000..1000 scale (values beyond are clamped); 0 changes nothing.
 // Positive: unsharp masking against a Gaussian of sigma 1, out = in + (amount / 500) * (in - blur),
 // so 500 doubles the fine detail's contrast and 1000 triples it.

@@ -10,7 +10,7 @@ namespace imaging {
 void gaussianBlur(Picture& picture, int radius)
 {
     requirePicture(picture, "blur");
-    radius = std::clamp(radius, 0, 200);
+    radius = std::clamp(radius, 0, kBlurRadiusMaximum);
     const QRect area = picture.workArea();
     if (radius == 0 || area.isEmpty())
         return;

@@ -6,6 +6,9 @@
 
 namespace imaging {
 
+// No side of a picture made by sizing, turning or cutting may be longer than this.
+inline constexpr int kMaxPictureSide = 25000;
+
 enum SizeFlags : int {
     SizeNearest = 0,  // pixel replication / dropping
     SizeResample = 2, // area-averaging (down) or bilinear (up) resampling

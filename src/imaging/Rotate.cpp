@@ -71,7 +71,7 @@ Picture turnFree(const Picture& src, double degrees, bool resize, QRgb fill)
     if (resize) {
         dw = std::max(1, static_cast<int>(std::nearbyint(std::fabs(w * c) + std::fabs(h * s))));
         dh = std::max(1, static_cast<int>(std::nearbyint(std::fabs(w * s) + std::fabs(h * c))));
-        if (dw > 25000 || dh > 25000)
+        if (dw > kMaxPictureSide || dh > kMaxPictureSide)
             throw ImagingError("rotate: the turned picture would be too large");
     }
     uint8_t fillPixel[4] = {};

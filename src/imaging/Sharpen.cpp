@@ -15,7 +15,7 @@ constexpr double kSoftenSigma = 2.0;
 void sharpenPicture(Picture& picture, int amount)
 {
     requirePicture(picture, "sharpen");
-    amount = std::clamp(amount, -1000, 1000);
+    amount = std::clamp(amount, kSharpenAmountMinimum, kSharpenAmountMaximum);
     const QRect area = picture.workArea();
     if (amount == 0 || area.isEmpty())
         return;

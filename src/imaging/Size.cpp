@@ -15,7 +15,6 @@ namespace imaging {
 
 namespace {
 
-constexpr int kMaxSide = 25000;
 constexpr int kWeightBits = 14;
 constexpr int kWeightOne = 1 << kWeightBits;
 constexpr int kMidFractionBits = 6;
@@ -203,7 +202,7 @@ void sizePicture(Picture& picture, int width, int height, int flags)
     requirePicture(picture, "size");
     if (width < 1 || height < 1)
         throw ImagingError("size: width and height must be at least 1");
-    if (width > kMaxSide || height > kMaxSide)
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
         throw ImagingError("size: the requested picture is too large");
     if (width == picture.width() && height == picture.height())
         return;

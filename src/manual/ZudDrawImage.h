@@ -33,6 +33,12 @@ struct AdjustValues {
     int contrast = 0;
     bool operator==(const AdjustValues&) const = default;
 };
+inline constexpr int kBrightnessMinimum = -255;
+inline constexpr int kBrightnessMaximum = 255;
+inline constexpr int kContrastMinimum = -255;
+inline constexpr int kContrastMaximum = 255;
+inline constexpr int kColourSliderMinimum = 0;
+inline constexpr int kColourSliderMaximum = 500;
 inline constexpr AdjustValues kNeutralAdjustValues{0, 250, 0};
 // The automatic improvement: a colour boost shown as +100.
 inline constexpr AdjustValues kAutoImproveValues{0, 350, 0};

@@ -1,6 +1,9 @@
 // Drives the built korvani-cli as a user or a script would.
 #include "TestSupport.h"
 
+#include "batch/CommandLineVerbs.h"
+#include "batch/UsageText.h"
+
 #include "imaging/Codecs.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
@@ -45,12 +48,31 @@ protected:
     QString input;
 };
 
+// Every verb of the table has its synopsis at the start of a line and its help beside it (at
+// least two spaces apart) or below it in the help column; no line runs past the width.
 TEST_F(CommandLine, HelpListsEveryVerb)
 {
     const CliResult r = cli({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* verb : {"info", "size", "rotate", "flip", "reverse", "balance", "grayscale", "sharpen", "blur"})
-        EXPECT_TRUE(r.out.contains(verb)) << verb;
+    const QStringList lines = QString::fromUtf8(r.out).split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), batch::kUsageWidth) << line.toStdString();
+    const QString margin(batch::kUsageHelpColumn, ' ');
+    for (const batch::VerbSpec& verb : batch::commandLineVerbs()) {
+        SCOPED_TRACE(verb.name.toStdString());
+        const QString head = "  " + batch::synopsis(verb);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return line == head || line.startsWith(head + "  ");
+        });
+        ASSERT_NE(found, lines.end());
+        const QString firstWord = verb.help.section(' ', 0, 0);
+        if (*found == head) {
+            ASSERT_NE(found + 1, lines.end());
+            EXPECT_TRUE((found + 1)->startsWith(margin + firstWord)) << (found + 1)->toStdString();
+        } else {
+            EXPECT_EQ(found->mid(batch::kUsageHelpColumn).section(' ', 0, 0), firstWord) << found->toStdString();
+        }
+    }
 }
 
 TEST_F(CommandLine, UsageErrorsPrintUsageAndExitTwo)

@@ -1,0 +1,119 @@
+#include "batch/VerbSpec.h"
+
+#include <QStringList>
+
+namespace batch {
+
+Parameter wholeNumber(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Integer;
+    return p;
+}
+
+Parameter wholeNumber(const QString& name, qint64 minimum, qint64 maximum)
+{
+    Parameter p = wholeNumber(name);
+    p.ranged = true;
+    p.minimum = minimum;
+    p.maximum = maximum;
+    return p;
+}
+
+Parameter number(const QString& name, qint64 minimum, qint64 maximum)
+{
+    Parameter p = wholeNumber(name, minimum, maximum);
+    p.kind = ValueKind::Real;
+    return p;
+}
+
+Parameter colour(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Colour;
+    return p;
+}
+
+Parameter text(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Text;
+    return p;
+}
+
+Parameter unsignedNumber(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Unsigned;
+    return p;
+}
+
+Parameter file(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Path;
+    return p;
+}
+
+Parameter optional(Parameter argument)
+{
+    argument.optional = true;
+    return argument;
+}
+
+Parameter option(const QString& name, Parameter value, Value start)
+{
+    value.valueName = value.name;
+    value.name = name;
+    value.start = std::move(start);
+    return value;
+}
+
+Parameter requiredOption(const QString& name, Parameter value)
+{
+    Parameter p = option(name, std::move(value));
+    p.required = true;
+    return p;
+}
+
+Parameter flag(const QString& name)
+{
+    Parameter p;
+    p.name = name;
+    p.kind = ValueKind::Flag;
+    p.start = false;
+    return p;
+}
+
+QString rangeText(qint64 minimum, qint64 maximum)
+{
+    return QStringLiteral("%1..%2").arg(minimum).arg(maximum);
+}
+
+QString synopsis(const VerbSpec& verb)
+{
+    QStringList words{verb.name};
+    auto bracketed = [](const QString& word, bool optional) {
+        return optional ? QLatin1Char('[') + word + QLatin1Char(']') : word;
+    };
+    for (const Parameter& p : verb.arguments)
+        if (p.kind != ValueKind::Path)
+            words << bracketed(p.name, p.optional);
+    for (const Parameter& p : verb.options)
+        if (!p.required && !p.shared)
+            words << bracketed(p.valueName.isEmpty() ? p.name : p.name + QLatin1Char(' ') + p.valueName, true);
+    for (const Parameter& p : verb.arguments)
+        if (p.kind == ValueKind::Path)
+            words << bracketed(p.name, p.optional);
+    for (const Parameter& p : verb.options)
+        if (p.required)
+            words << p.name + QLatin1Char(' ') + p.valueName;
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace batch
