@@ -1,6 +1,7 @@
 #pragma once
 // A temporary user-data folder and source pictures written by the imaging layer.
 
+#include "TestPictures.h"
 #include "editor/EditorSession.h"
 #include "imaging/Codecs.h"
 
@@ -12,22 +13,7 @@
 
 namespace editortest {
 
-// A picture with a diagonal gradient, a dot pattern and a colour of its own, so that JPEG files
-// of it are not trivially small and two pictures of different `seed` differ everywhere.
-inline imaging::Picture patternPicture(int width, int height, int seed = 0)
-{
-    imaging::Picture picture(width, height, 24);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = picture.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const int dot = ((x / 3 + y / 3) % 2) * 40;
-            row[3 * x] = uchar((x * 255 / std::max(1, width - 1) + seed * 70) % 256);
-            row[3 * x + 1] = uchar((y * 255 / std::max(1, height - 1) + dot) % 256);
-            row[3 * x + 2] = uchar((seed * 90 + dot) % 256);
-        }
-    }
-    return picture;
-}
+using testsupport::patternPicture;
 
 // Pseudo-random noise: JPEG files of it are large (for the file-size rules).
 inline imaging::Picture noisePicture(int width, int height, quint32 seed = 1)
