@@ -3,11 +3,11 @@
 #include "editor/DropShadow.h"
 #include "effects/LeadEffects.h"
 #include "editor/RedEyeRemoval.h"
+#include "fx/Adjustments.h"
+#include "fx/ManualEffectEntries.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
-#include "manual/ManualEffectEntries.h"
-#include "manual/ZudDrawImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +38,6 @@ QRgb colourArgument(const OperationOptions& o, int index)
         throw std::invalid_argument(
             QStringLiteral("'%1' is not a colour of six hexadecimal digits RRGGBB").arg(text).toStdString());
     return qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
-}
-
-// The host's operations on the whole picture; the result replaces it (24 bits).
-void runOnHost(imaging::Picture& p, std::uint64_t seed, const std::function<void(manual::TjanDrawImage&)>& run)
-{
-    manual::TjanDrawImage host(seed);
-    host.Picture() = p;
-    run(host);
-    p = host.WorkBitmap();
 }
 
 double realArgument(const OperationOptions& o, int index)
@@ -154,20 +145,20 @@ std::vector<PictureOperation> makeOperations()
          "with VALUE in the entry's range; --extra N (1..300, default 1) is the lower bound of the "
          "colour bands and the divisor of \"Plasma\" (at least 10); --seed S for the noise",
          [](Picture& p, const OperationOptions& o) {
-             const manual::ManualEffectEntry* entry = manual::findManualEffect(o.positional.at(0));
+             const fx::ManualEffectEntry* entry = fx::findManualEffect(o.positional.at(0));
              if (!entry) {
                  QStringList names;
-                 for (const manual::ManualEffectEntry& e : manual::manualEffectEntries())
+                 for (const fx::ManualEffectEntry& e : fx::manualEffectEntries())
                      names << QString::fromUtf8(e.name);
                  throw std::invalid_argument(QStringLiteral("'%1' is no entry of the list: %2")
                                                  .arg(o.positional.at(0), names.join(QStringLiteral(", ")))
                                                  .toStdString());
              }
              const int value = integerArgument(o, 1, entry->minimum, entry->maximum);
-             const int extra = entry->effect == manual::ManualEffect::Plasma
-                 ? std::max(o.extra, manual::kPlasmaLeastExtra)
+             const int extra = entry->effect == fx::ManualEffect::Plasma
+                 ? std::max(o.extra, fx::kPlasmaLeastExtra)
                  : o.extra;
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyEffect(entry->effect, value, extra); });
+             p = fx::applyManualEffect(p, {entry->effect, value, extra, o.seed});
          }},
         {"adjust", {"BRIGHTNESS", "COLOUR", "CONTRAST"},
          "brightness and contrast -255..255, colour 0..500 (255 leaves the colours, 250 is the "
@@ -176,13 +167,10 @@ std::vector<PictureOperation> makeOperations()
              const int brightness = integerArgument(o, 0, -255, 255);
              const int colour = integerArgument(o, 1, 0, 500);
              const int contrast = integerArgument(o, 2, -255, 255);
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyAdjustments(brightness, colour, contrast); });
+             p = fx::applyAdjustments(p, {brightness, colour, contrast});
          }},
         {"autoimprove", {}, "the automatic improvement: colour boost 350 (shown as +100)",
-         [](Picture& p, const OperationOptions& o) {
-             const manual::AdjustValues v = manual::kAutoImproveValues;
-             runOnHost(p, o.seed, [&](manual::TjanDrawImage& host) { host.ApplyAdjustments(v.brightness, v.colour, v.contrast); });
-         }},
+         [](Picture& p, const OperationOptions&) { p = fx::applyAdjustments(p, fx::kAutoImproveValues); }},
     };
 }
 

@@ -151,7 +151,7 @@ TEST_F(ManualEffectsCommandTest, SeriesHookImprovesEveryPictureWithOneUndoStepEa
     const editor::SeriesOperation improve = window_->effectsTool().autoImproveSeries();
     ASSERT_TRUE(improve(session(), 0));
     EXPECT_EQ(undoSteps(), 1);
-    EXPECT_EQ(host.lastAdjustments(), manual::kAutoImproveValues);
+    EXPECT_EQ(host.lastAdjustments(), fx::kAutoImproveValues);
     const imaging::Picture once = session().workingPicture();
     ASSERT_TRUE(window_->effectsTool().reapplyAdjustmentsSeries()(session(), 0));
     EXPECT_EQ(undoSteps(), 2);

@@ -12,13 +12,13 @@
 // pictures of any size down to 1 x 1, and parameters outside their documented range are brought
 // to the nearest value that keeps every index inside the picture.
 
-#include "manual/Bitmap24.h"
-#include "manual/PaintRandom.h"
+#include "fx/Bitmap24.h"
+#include "fx/PaintRandom.h"
 
 #include <cstdint>
 #include <functional>
 
-namespace manual {
+namespace fx {
 
 enum class PaintChannel { Blue = 0, Green = 1, Red = 2 };
 
@@ -67,4 +67,4 @@ private:
     std::function<void()> pump_;
 };
 
-} // namespace manual
+} // namespace fx

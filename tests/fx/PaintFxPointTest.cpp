@@ -1,13 +1,14 @@
 #include "PaintFxTestSupport.h"
 
-#include "manual/DrawImageOperations.h"
-#include "manual/zudPaintFX.h"
+#include "fx/LightCurve.h"
+#include "fx/SkewRows.h"
+#include "fx/zudPaintFX.h"
 
 #include <cmath>
 #include <functional>
 #include <utility>
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {
