@@ -3,8 +3,7 @@
 // works on is made outside the timing), x_copy = that time over one plain copy, and ms_per_MP.
 
 #include "SyntheticPhoto.h"
-#include "fx/LightCurve.h"
-#include "fx/SkewRows.h"
+#include "fx/DrawImageOperations.h"
 #include "fx/zudPaintFX.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,6 @@
 #include "fx/ManualEffect.h"
 
-#include "fx/LightCurve.h"
-#include "fx/SkewRows.h"
+#include "fx/DrawImageOperations.h"
 #include "fx/WorkingCopy.h"
 #include "fx/zudPaintFX.h"
 

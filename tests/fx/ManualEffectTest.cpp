@@ -3,9 +3,8 @@
 // noise and the hidden extra value of the colour bands.
 
 #include "fx/Adjustments.h"
-#include "fx/LightCurve.h"
+#include "fx/DrawImageOperations.h"
 #include "fx/ManualEffect.h"
-#include "fx/SkewRows.h"
 #include "fx/zudPaintFX.h"
 
 #include <gtest/gtest.h>

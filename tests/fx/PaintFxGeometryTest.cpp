@@ -1,6 +1,6 @@
 #include "PaintFxTestSupport.h"
 
-#include "fx/SkewRows.h"
+#include "fx/DrawImageOperations.h"
 #include "fx/zudPaintFX.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "PaintFxTestSupport.h"
 
-#include "fx/LightCurve.h"
-#include "fx/SkewRows.h"
+#include "fx/DrawImageOperations.h"
 #include "fx/zudPaintFX.h"
 #include "imaging/ParallelRows.h"
 
