@@ -30,7 +30,8 @@ public:
     // so a window can process its pending messages during long runs. Empty by default.
     void setMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
 
-    // The generator the noise effects draw from; it is seeded once, at construction.
+    // The generator the noise effects draw from, seeded at construction. A caller that keeps its
+    // own generator between runs puts it in here and takes it back afterwards.
     PaintRandom& random() { return random_; }
 
     // Point operations, in place.
