@@ -1,5 +1,7 @@
 // The effect host's adjustment (lightness, saturation, contrast from a fresh copy) on a
 // 3600 x 2700 picture, beside the plain copy every preview starts with.
+#include "fx/Bitmap24.h"
+#include "fx/WorkingCopy.h"
 #include "manual/ZudDrawImage.h"
 
 #include <benchmark/benchmark.h>
@@ -19,11 +21,10 @@ imaging::Picture benchPicture()
 
 void BM_PlainCopy(benchmark::State& state)
 {
-    manual::TjanDrawImage host;
-    host.Picture() = benchPicture();
+    const imaging::Picture picture = benchPicture();
     for (auto _ : state) {
-        host.LoadWorkBitmap();
-        manual::Bitmap24 view(host.surface().result); // detaches: the real copy
+        imaging::Picture copy = fx::workingCopy(picture);
+        fx::Bitmap24 view(copy); // detaches: the real copy
         benchmark::DoNotOptimize(view.row(0));
     }
 }
@@ -45,7 +46,7 @@ void BM_SwirlEffect(benchmark::State& state)
     manual::TjanDrawImage host;
     host.Picture() = benchPicture();
     for (auto _ : state) {
-        host.ApplyEffect(manual::ManualEffect::Swirl, 192, 1);
+        host.ApplyEffect(fx::ManualEffect::Swirl, 192, 1);
         benchmark::DoNotOptimize(host.WorkBitmap().scanLine(0));
     }
 }

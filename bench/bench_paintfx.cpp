@@ -3,8 +3,8 @@
 // works on is made outside the timing), x_copy = that time over one plain copy, and ms_per_MP.
 
 #include "SyntheticPhoto.h"
-#include "manual/DrawImageOperations.h"
-#include "manual/zudPaintFX.h"
+#include "fx/DrawImageOperations.h"
+#include "fx/zudPaintFX.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 using namespace imaging;
-using namespace manual;
+using namespace fx;
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include "batch/VerbCall.h"
 #include "editor/DropShadow.h"
 #include "editor/RedEyeRemoval.h"
+#include "fx/Adjustments.h"
 #include "fx/ColourFactors.h"
+#include "fx/ManualEffect.h"
+#include "fx/ManualEffectEntries.h"
 #include "fx/Sharpness.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
-#include "manual/ManualEffectEntries.h"
-#include "manual/ZudDrawImage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,15 +31,6 @@ constexpr qint64 kCropAngleLimit = 360'000; // degrees
 constexpr qint64 kCornerLimit = 1'000'000;  // perspective corners, in pixels
 constexpr quint64 kNoiseSeed = 0x4b6f7276616e6931ull;
 constexpr qint64 kMaxSide = imaging::kMaxPictureSide;
-
-// The host's operations on the whole picture; the result replaces it (24 bits).
-void runOnHost(Picture& p, std::uint64_t seed, const std::function<void(manual::TjanDrawImage&)>& run)
-{
-    manual::TjanDrawImage host(seed);
-    host.Picture() = p;
-    run(host);
-    p = host.WorkBitmap();
-}
 
 int runPictureOperation(const Apply& apply, VerbCall& call)
 {
@@ -92,10 +84,10 @@ imaging::Quad cornersOf(const VerbCall& c)
 
 void checkManualEntry(const VerbCall& c)
 {
-    const manual::ManualEffectEntry* entry = manual::findManualEffect(c.text("ENTRY"));
+    const fx::ManualEffectEntry* entry = fx::findManualEffect(c.text("ENTRY"));
     if (!entry) {
         QStringList names;
-        for (const manual::ManualEffectEntry& e : manual::manualEffectEntries())
+        for (const fx::ManualEffectEntry& e : fx::manualEffectEntries())
             names << QString::fromUtf8(e.name);
         usageError(c.verb(), QStringLiteral("'%1' is no entry of the list: %2")
                                  .arg(c.text("ENTRY"), names.join(QStringLiteral(", "))));
@@ -206,44 +198,37 @@ std::vector<VerbSpec> pictureOperations()
                   "pixels each way)",
                   [](Picture& p, const VerbCall& c) { p = editor::addDropShadow(p, c.colour("RRGGBB")); }),
         operation("manual", {text("ENTRY"), wholeNumber("VALUE")},
-                  {option("--extra", wholeNumber("N", manual::kExtraMinimum, manual::kExtraMaximum),
-                          manual::kExtraMinimum),
+                  {option("--extra", wholeNumber("N", fx::kExtraMinimum, fx::kExtraMaximum),
+                          fx::kExtraMinimum),
                    option("--seed", unsignedNumber("S"), kNoiseSeed)},
                   QStringLiteral("an effect of the manual effects list by its German name (\"Wirbel\", \"Mosaik\", "
                                  "...) with VALUE in the entry's range; --extra is the lower bound of the colour "
                                  "bands and the divisor of \"Plasma\" (at least %1); --seed starts the noise")
-                      .arg(manual::kPlasmaLeastExtra),
+                      .arg(fx::kPlasmaLeastExtra),
                   [](Picture& p, const VerbCall& c) {
-                      const manual::ManualEffectEntry* entry = manual::findManualEffect(c.text("ENTRY"));
-                      const int extra = entry->effect == manual::ManualEffect::Plasma
-                          ? std::max(c.integer("--extra"), manual::kPlasmaLeastExtra)
+                      const fx::ManualEffectEntry* entry = fx::findManualEffect(c.text("ENTRY"));
+                      const int extra = entry->effect == fx::ManualEffect::Plasma
+                          ? std::max(c.integer("--extra"), fx::kPlasmaLeastExtra)
                           : c.integer("--extra");
-                      runOnHost(p, c.unsignedInteger("--seed"), [&](manual::TjanDrawImage& host) {
-                          host.ApplyEffect(entry->effect, c.integer("VALUE"), extra);
-                      });
+                      p = fx::applyManualEffect(p, {entry->effect, c.integer("VALUE"), extra, c.unsignedInteger("--seed")});
                   },
                   checkManualEntry),
         operation("adjust",
-                  {wholeNumber("BRIGHTNESS", manual::kBrightnessMinimum, manual::kBrightnessMaximum),
-                   wholeNumber("COLOUR", manual::kColourSliderMinimum, manual::kColourSliderMaximum),
-                   wholeNumber("CONTRAST", manual::kContrastMinimum, manual::kContrastMaximum)},
+                  {wholeNumber("BRIGHTNESS", fx::kBrightnessMinimum, fx::kBrightnessMaximum),
+                   wholeNumber("COLOUR", fx::kColourSliderMinimum, fx::kColourSliderMaximum),
+                   wholeNumber("CONTRAST", fx::kContrastMinimum, fx::kContrastMaximum)},
                   {},
                   QStringLiteral("brightness, colour and contrast of the manual effects window; colour 255 leaves "
                                  "the colours, %1 is the window's neutral position and desaturates very slightly")
-                      .arg(manual::kNeutralAdjustValues.colour),
+                      .arg(fx::kNeutralAdjustValues.colour),
                   [](Picture& p, const VerbCall& c) {
-                      runOnHost(p, kNoiseSeed, [&](manual::TjanDrawImage& host) {
-                          host.ApplyAdjustments(c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST"));
-                      });
+                      p = fx::applyAdjustments(p, {c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST")});
                   }),
         operation("autoimprove", {}, {},
                   QStringLiteral("the automatic improvement: colour boost %1 (shown as +100)")
-                      .arg(manual::kAutoImproveValues.colour),
+                      .arg(fx::kAutoImproveValues.colour),
                   [](Picture& p, const VerbCall&) {
-                      const manual::AdjustValues v = manual::kAutoImproveValues;
-                      runOnHost(p, kNoiseSeed, [&](manual::TjanDrawImage& host) {
-                          host.ApplyAdjustments(v.brightness, v.colour, v.contrast);
-                      });
+                      p = fx::applyAdjustments(p, fx::kAutoImproveValues);
                   }),
     };
 }

@@ -5,13 +5,16 @@
 namespace manual {
 namespace {
 
-editor::SeriesOperation surfaceOperation(TjanDrawImage& host, void (TjanDrawImage::*entry)())
+// `values` is asked for each picture as its turn comes.
+editor::SeriesOperation adjustmentSeries(TjanDrawImage& host, std::function<fx::AdjustValues()> values)
 {
-    return [&host, entry](editor::EditorSession& session, int) {
+    return [&host, values](editor::EditorSession& session, int) {
         const editor::HandOverResult result = editor::runDrawingSurfaceTool(
             session, host.surface(), editor::SurfaceSize::Full, false, [&](editor::DrawingSurfaceHandOver& handOver) {
                 const HandOverScope scope(host, handOver);
-                (host.*entry)();
+                const fx::AdjustValues v = values();
+                host.ApplyAdjustments(v.brightness, v.colour, v.contrast);
+                host.HandBack(false);
                 return editor::ToolOutcome::Ok;
             });
         return result.done();
@@ -22,12 +25,12 @@ editor::SeriesOperation surfaceOperation(TjanDrawImage& host, void (TjanDrawImag
 
 editor::SeriesOperation autoImproveSeriesOperation(TjanDrawImage& host)
 {
-    return surfaceOperation(host, &TjanDrawImage::RunAutoImprove);
+    return adjustmentSeries(host, [] { return fx::kAutoImproveValues; });
 }
 
 editor::SeriesOperation reapplyAdjustmentsSeriesOperation(TjanDrawImage& host)
 {
-    return surfaceOperation(host, &TjanDrawImage::ReapplyAdjustments);
+    return adjustmentSeries(host, [&host] { return host.lastAdjustments(); });
 }
 
 } // namespace manual

@@ -1,7 +1,7 @@
 #pragma once
-// The series hooks of the effect host: every picture of the file list gets the automatic
-// improvement, or the adjustment values as they stand, and is handed back at once (full-size
-// drawing surface, one undo step per picture, committed). For editor::runSeries.
+// The series hooks of the manual effects: every picture of the file list gets the automatic
+// improvement, or the adjustment values the host applied last, and is handed back at once
+// (full-size drawing surface, one undo step per picture, committed). For editor::runSeries.
 
 #include "editor/SeriesRun.h"
 

@@ -1,5 +1,6 @@
 #include "manual/fBildModulZudEffects.h"
 
+#include "fx/ManualEffectEntries.h"
 #include "manual/ui/PicturePreview.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
@@ -21,6 +22,18 @@
 #include <QVBoxLayout>
 
 namespace manual {
+
+using fx::AdjustValues;
+using fx::kAutoImproveValues;
+using fx::kExtraMaximum;
+using fx::kExtraMinimum;
+using fx::kNeutralAdjustValues;
+using fx::kPlasmaLeastExtra;
+using fx::ManualEffect;
+using fx::ManualEffectEntry;
+using fx::manualEffectEntries;
+using fx::manualEffectEntry;
+
 namespace {
 
 constexpr int kClientWidth = 721;
@@ -63,13 +76,10 @@ TBildModulZudEffects::TBildModulZudEffects(TjanDrawImage& host, QWidget* parent)
     buildLayout();
     retranslateUi();
     host_.setPreviewChanged([this] { PreImage->setPicture(host_.WorkBitmap()); });
-    TjanDrawImage::setWindowLink(this);
 }
 
 TBildModulZudEffects::~TBildModulZudEffects()
 {
-    if (TjanDrawImage::windowLink() == this)
-        TjanDrawImage::setWindowLink(nullptr);
     host_.setPreviewChanged({});
 }
 
@@ -374,29 +384,6 @@ void TBildModulZudEffects::AutoImprove()
     FAdjustDue = true;
     adjustmentPreview();
     SaveBitBtn->setEnabled(true);
-}
-
-void TBildModulZudEffects::AutoImproveAndHandBack()
-{
-    setSliders(kAutoImproveValues);
-    FAdjustDue = true;
-    adjustmentPreview();
-    handBack(false);
-}
-
-void TBildModulZudEffects::ApplyValues(int brightness, int colour, int contrast)
-{
-    setSliders({brightness, colour, contrast});
-    FAdjustDue = true;
-    adjustmentPreview();
-}
-
-void TBildModulZudEffects::ReapplyAndHandBack()
-{
-    setSliders(sliderValues());
-    FAdjustDue = true;
-    adjustmentPreview();
-    handBack(false);
 }
 
 void TBildModulZudEffects::handBack(bool enlarged)

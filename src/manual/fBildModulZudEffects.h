@@ -5,13 +5,14 @@
 // the host's working bitmap as "Vorschau"; on OK the host's working bitmap is taken back by the
 // editor through the host's drawing-surface hand-over.
 //
-// One window serves the whole program: it registers itself as the host's window link when it
-// is made and unregisters when it is destroyed.
+// Each editor's ManualEffectsTool makes one window and owns it; the window works on the tool's
+// host.
 //
 // Previews are computed so that a drag of a slider or of the effect bar, or a press held on its
 // track, computes once, when it is let go; keys and the mouse wheel compute at once
 // (widgets::PreviewOnRelease).
 
+#include "fx/Adjustments.h"
 #include "manual/ZudDrawImage.h"
 #include "widgets/ToolLook.h"
 
@@ -34,6 +35,8 @@ namespace manual {
 
 class PicturePreview;
 
+enum class EffectsPanel { Adjust, Effect, Automatic };
+
 // What the window needs of the editor; set before each use.
 struct EffectsEditorLink {
     widgets::ToolLook look;
@@ -44,7 +47,7 @@ struct EffectsEditorLink {
     int* preselectedEffect = nullptr;    // the editor's preselected effect (list index)
 };
 
-class TBildModulZudEffects : public QDialog, public EffectsWindowLink {
+class TBildModulZudEffects : public QDialog {
     Q_OBJECT
 public:
     explicit TBildModulZudEffects(TjanDrawImage& host, QWidget* parent = nullptr);
@@ -53,17 +56,15 @@ public:
     void setEditorLink(EffectsEditorLink link) { link_ = std::move(link); }
     TjanDrawImage& host() { return host_; }
 
-    // ---- EffectsWindowLink ------------------------------------------------------------
-    void showPanel(EffectsPanel panel) override;
-    bool runModal() override;
-    void showNonModal() override;
-    void AutoImprove() override;
-    void AutoImproveAndHandBack() override;
-    void ApplyValues(int brightness, int colour, int contrast) override;
-    void ReapplyAndHandBack() override;
+    void showPanel(EffectsPanel panel);
+    // True when the window was left with OK.
+    bool runModal();
+    void showNonModal();
+    // The sliders set to the automatic improvement's values and its preview computed.
+    void AutoImprove();
 
     EffectsPanel panel() const { return panel_; }
-    AdjustValues sliderValues() const;
+    fx::AdjustValues sliderValues() const;
     bool adjustDue() const { return FAdjustDue; }
     bool effectArmed() const { return FEffectArmed; }
     // The result of the last take-back this window asked for.
@@ -91,7 +92,7 @@ private:
     void FormShow();
     void FormActivate();
     void adjustmentPreview();
-    void setSliders(const AdjustValues& values);
+    void setSliders(const fx::AdjustValues& values);
     void updateLabels();
     void EBarChange();
     void EBarScroll();

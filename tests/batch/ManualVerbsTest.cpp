@@ -60,12 +60,12 @@ TEST_F(ManualVerbs, VerbsGiveWhatTheHostGives)
     EXPECT_EQ(run({"adjust", "-20", "250", "30"}), onHost([](auto& h) { h.ApplyAdjustments(-20, 250, 30); }));
     EXPECT_EQ(run({"autoimprove"}), onHost([](auto& h) { h.ApplyAdjustments(0, 350, 0); }));
     EXPECT_EQ(run({"manual", "Wirbel", "192"}),
-              onHost([](auto& h) { h.ApplyEffect(manual::ManualEffect::Swirl, 192, 1); }));
+              onHost([](auto& h) { h.ApplyEffect(fx::ManualEffect::Swirl, 192, 1); }));
     EXPECT_EQ(run({"manual", "Rauschen in Farbe", "80", "--seed", "9"}),
-              onHost([](auto& h) { h.ApplyEffect(manual::ManualEffect::ColourNoise, 80, 1); }));
+              onHost([](auto& h) { h.ApplyEffect(fx::ManualEffect::ColourNoise, 80, 1); }));
     EXPECT_EQ(run({"manual", "Rot", "128", "--extra", "10"}),
-              onHost([](auto& h) { h.ApplyEffect(manual::ManualEffect::Red, 128, 10); }));
-    EXPECT_EQ(run({"manual", "Plasma", "20"}), onHost([](auto& h) { h.ApplyEffect(manual::ManualEffect::Plasma, 20, 10); }))
+              onHost([](auto& h) { h.ApplyEffect(fx::ManualEffect::Red, 128, 10); }));
+    EXPECT_EQ(run({"manual", "Plasma", "20"}), onHost([](auto& h) { h.ApplyEffect(fx::ManualEffect::Plasma, 20, 10); }))
         << "Plasma's divisor is at least 10";
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
-#include "manual/ManualEffectEntries.h"
+#include "fx/ManualEffectEntries.h"
 #include "manual/ui/ManualEffectsTool.h"
 #include "widgets/ui/WaitCursor.h"
 
@@ -103,7 +103,7 @@ void registerManualEffectsCommands(editor::ToolRegistry& tools)
         BitBtnNew17Click(form);
     };
     int index = 0;
-    for (const ManualEffectEntry& entry : manualEffectEntries()) {
+    for (const fx::ManualEffectEntry& entry : fx::manualEffectEntries()) {
         effects.entries.push_back({QStringLiteral("Effect%1").arg(index), "ManualEffects", entry.name, index});
         ++index;
     }

@@ -7,10 +7,9 @@
 
 namespace manual {
 
-ManualEffectsTool::ManualEffectsTool(QWidget* editorWindow) : QObject(editorWindow)
+ManualEffectsTool::ManualEffectsTool(QWidget* editorWindow)
+    : QObject(editorWindow), window_(std::make_unique<TBildModulZudEffects>(host_, editorWindow))
 {
-    if (!TjanDrawImage::windowLink())
-        window_ = std::make_unique<TBildModulZudEffects>(host_, editorWindow);
 }
 
 ManualEffectsTool::~ManualEffectsTool()
@@ -19,31 +18,31 @@ ManualEffectsTool::~ManualEffectsTool()
         finishAutoImprove();
 }
 
-TBildModulZudEffects* ManualEffectsTool::window() const
-{
-    return dynamic_cast<TBildModulZudEffects*>(TjanDrawImage::windowLink());
-}
-
-TjanDrawImage& ManualEffectsTool::host()
-{
-    TBildModulZudEffects* w = window();
-    return w ? w->host() : host_;
-}
-
 editor::HandOverResult ManualEffectsTool::runModal(editor::EditorSession& session, const EffectsEditorLink& link,
                                                    editor::SurfaceSize size, bool adjust)
 {
-    TBildModulZudEffects* w = window();
-    if (!w || pending_)
+    if (pending_)
         return {};
-    w->setEditorLink(link);
-    TjanDrawImage& h = w->host();
-    return editor::runDrawingSurfaceTool(session, h.surface(), size, false,
+    window_->setEditorLink(link);
+    return editor::runDrawingSurfaceTool(session, host_.surface(), size, false,
                                          [&](editor::DrawingSurfaceHandOver& handOver) {
-                                             const HandOverScope scope(h, handOver);
-                                             return h.OpenEffectsWindow(adjust) ? editor::ToolOutcome::Ok
-                                                                                : editor::ToolOutcome::Cancel;
+                                             const HandOverScope scope(host_, handOver);
+                                             return OpenEffectsWindow(adjust) ? editor::ToolOutcome::Ok
+                                                                              : editor::ToolOutcome::Cancel;
                                          });
+}
+
+bool ManualEffectsTool::OpenEffectsWindow(bool adjust)
+{
+    window_->showPanel(adjust ? EffectsPanel::Adjust : EffectsPanel::Effect);
+    return window_->runModal();
+}
+
+void ManualEffectsTool::ShowAutoImprove()
+{
+    window_->showPanel(EffectsPanel::Automatic);
+    window_->showNonModal();
+    window_->AutoImprove();
 }
 
 editor::HandOverResult ManualEffectsTool::runAdjust(editor::EditorSession& session, const EffectsEditorLink& link)
@@ -60,12 +59,10 @@ editor::HandOverResult ManualEffectsTool::showAutoImprove(editor::EditorSession&
                                                           const EffectsEditorLink& link,
                                                           std::function<void(const editor::HandOverResult&)> finished)
 {
-    TBildModulZudEffects* w = window();
-    if (!w || pending_)
+    if (pending_)
         return {};
-    w->setEditorLink(link);
-    TjanDrawImage& h = w->host();
-    pending_ = std::make_unique<editor::DrawingSurfaceHandOver>(session, h.surface());
+    window_->setEditorLink(link);
+    pending_ = std::make_unique<editor::DrawingSurfaceHandOver>(session, host_.surface());
     const editor::HandOverResult loaded = pending_->LoadDrawingSurface();
     if (!loaded.done()) {
         pending_->removeAssignFiles();
@@ -74,25 +71,24 @@ editor::HandOverResult ManualEffectsTool::showAutoImprove(editor::EditorSession&
     }
     pendingFinished_ = std::move(finished);
     pendingResult_ = {};
-    h.setHandOver(pending_.get());
-    h.setTookBack([this](const editor::HandOverResult& result) { pendingResult_ = result; });
+    host_.setHandOver(pending_.get());
+    host_.setTookBack([this](const editor::HandOverResult& result) { pendingResult_ = result; });
     // The window does not block the editor: OK must not land on another picture.
     const QString file = session.workingFile();
     const imaging::Picture picture = session.workingPicture();
-    h.setHandBackGuard([&session, file, picture] {
+    host_.setHandBackGuard([&session, file, picture] {
         return session.workingFile() == file && session.workingPicture() == picture;
     });
-    connect(w, &QDialog::finished, this, &ManualEffectsTool::finishAutoImprove, Qt::SingleShotConnection);
-    h.ShowAutoImprove();
+    connect(window_.get(), &QDialog::finished, this, &ManualEffectsTool::finishAutoImprove, Qt::SingleShotConnection);
+    ShowAutoImprove();
     return loaded;
 }
 
 void ManualEffectsTool::finishAutoImprove()
 {
-    TjanDrawImage& h = host();
-    h.setHandOver(nullptr);
-    h.setHandBackGuard({});
-    h.setTookBack({});
+    host_.setHandOver(nullptr);
+    host_.setHandBackGuard({});
+    host_.setTookBack({});
     const editor::HandOverResult result = pendingResult_;
     if (pending_)
         pending_->removeAssignFiles();
@@ -105,12 +101,12 @@ void ManualEffectsTool::finishAutoImprove()
 
 editor::SeriesOperation ManualEffectsTool::autoImproveSeries()
 {
-    return autoImproveSeriesOperation(host());
+    return autoImproveSeriesOperation(host_);
 }
 
 editor::SeriesOperation ManualEffectsTool::reapplyAdjustmentsSeries()
 {
-    return reapplyAdjustmentsSeriesOperation(host());
+    return reapplyAdjustmentsSeriesOperation(host_);
 }
 
 } // namespace manual

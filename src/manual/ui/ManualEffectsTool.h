@@ -1,7 +1,7 @@
 #pragma once
-// The editor's side of the manual effects: its effect host, the program's manual effects
-// window (made by the first tool when the program has none), and the three commands on the
-// drawing surface:
+// The editor's side of the manual effects: its effect host and its manual effects window, both
+// made with the tool and kept from one use to the next (the host keeps the noise generator and
+// the adjustment values last applied), and the three commands on the drawing surface:
 //
 //   runAdjust         "Helligkeit/ Kontrast/ Farbe": full-size surface, adjustment panel, modal
 //   runEffects        "Manuelle Effekte" and its sub-menu: surface reduced to 1000 pixels,
@@ -32,10 +32,9 @@ public:
     explicit ManualEffectsTool(QWidget* editorWindow);
     ~ManualEffectsTool() override;
 
-    // The host the program's window works with.
-    TjanDrawImage& host();
-    // The program's manual effects window (nullptr when another, now gone, tool made it).
-    TBildModulZudEffects* window() const;
+    // The host this tool's window works with.
+    TjanDrawImage& host() { return host_; }
+    TBildModulZudEffects* window() const { return window_.get(); }
 
     editor::HandOverResult runAdjust(editor::EditorSession& session, const EffectsEditorLink& link);
     editor::HandOverResult runEffects(editor::EditorSession& session, const EffectsEditorLink& link);
@@ -52,6 +51,10 @@ public:
 private:
     editor::HandOverResult runModal(editor::EditorSession& session, const EffectsEditorLink& link,
                                     editor::SurfaceSize size, bool adjust);
+    // The window with its adjustment or effect panel, modal; true when it was left with OK.
+    bool OpenEffectsWindow(bool adjust);
+    // The window with its automatic panel, not modal, its automatic improvement run.
+    void ShowAutoImprove();
     void finishAutoImprove();
 
     TjanDrawImage host_;

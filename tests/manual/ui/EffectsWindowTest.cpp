@@ -80,7 +80,7 @@ TEST_F(EffectsWindowTest, AdjustmentSliderDragComputesOnRelease)
     colour->setSliderDown(false);
     EXPECT_EQ(previews_, 1);
     EXPECT_EQ(child<QLabel>("FarbeLabel")->text(), QStringLiteral("Farbe: 100"));
-    EXPECT_EQ(host_.lastAdjustments(), (manual::AdjustValues{0, 350, 0}));
+    EXPECT_EQ(host_.lastAdjustments(), (fx::AdjustValues{0, 350, 0}));
     window_.hide();
 }
 

@@ -8,7 +8,7 @@
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
 #include "manual/fBildModulZudEffects.h"
-#include "manual/ManualEffectEntries.h"
+#include "fx/ManualEffectEntries.h"
 #include "manual/ui/ManualEffectsCommands.h"
 #include "manual/ui/ManualEffectsTool.h"
 
@@ -65,7 +65,7 @@ TEST_F(ManualEffectsCommandTest, SubMenuListsTheEffectListInOrder)
     for (QAction* a : menu->actions())
         shown << a->text();
     QStringList names;
-    for (const manual::ManualEffectEntry& entry : manual::manualEffectEntries())
+    for (const fx::ManualEffectEntry& entry : fx::manualEffectEntries())
         names << QString::fromUtf8(entry.name);
     EXPECT_EQ(shown, names);
     EXPECT_EQ(menu->actions().first(), action("Effect0"));
@@ -170,7 +170,7 @@ TEST_F(ManualEffectsCommandTest, SeriesHookImprovesEveryPictureWithOneUndoStepEa
     const editor::SeriesOperation improve = manual::effectsToolOf(*window_).autoImproveSeries();
     ASSERT_TRUE(improve(session(), 0));
     EXPECT_EQ(undoSteps(), 1);
-    EXPECT_EQ(host.lastAdjustments(), manual::kAutoImproveValues);
+    EXPECT_EQ(host.lastAdjustments(), fx::kAutoImproveValues);
     const imaging::Picture once = session().workingPicture();
     ASSERT_TRUE(manual::effectsToolOf(*window_).reapplyAdjustmentsSeries()(session(), 0));
     EXPECT_EQ(undoSteps(), 2);

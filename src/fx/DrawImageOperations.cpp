@@ -1,13 +1,13 @@
-#include "manual/DrawImageOperations.h"
+#include "fx/DrawImageOperations.h"
 
-#include "manual/PaintFxRows.h"
+#include "fx/PaintFxRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
-namespace manual {
+namespace fx {
 
 CurveTable::CurveTable()
 {
@@ -58,4 +58,4 @@ void SkewRows(imaging::Picture& picture, int percent)
     picture = skewed;
 }
 
-} // namespace manual
+} // namespace fx

@@ -1,13 +1,13 @@
 #include "PaintFxTestSupport.h"
 
-#include "manual/DrawImageOperations.h"
-#include "manual/zudPaintFX.h"
+#include "fx/DrawImageOperations.h"
+#include "fx/zudPaintFX.h"
 
 #include <cmath>
 #include <functional>
 #include <utility>
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Row helpers shared by the pixel effect files.
 
+#include "fx/Bitmap24.h"
 #include "imaging/ParallelRows.h"
-#include "manual/Bitmap24.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace manual::detail {
+namespace fx::detail {
 
 using ByteTable = std::array<std::uint8_t, 256>;
 
@@ -62,4 +62,4 @@ void rowBandsWithPump(int rows, long long costPerRow, const std::function<void()
     }
 }
 
-} // namespace manual::detail
+} // namespace fx::detail

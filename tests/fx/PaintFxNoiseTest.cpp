@@ -1,8 +1,8 @@
 #include "PaintFxTestSupport.h"
 
-#include "manual/zudPaintFX.h"
+#include "fx/zudPaintFX.h"
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {

@@ -1,14 +1,14 @@
 // Neighbourhood operations: blur, relief, edge blending and mosaic, all in place.
 
-#include "manual/PaintFxRows.h"
-#include "manual/zudPaintFX.h"
+#include "fx/PaintFxRows.h"
+#include "fx/zudPaintFX.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-namespace manual {
+namespace fx {
 
 namespace {
 
@@ -168,4 +168,4 @@ void TjanPaintFX::BlockMosaic(Bitmap24 picture, int blockSize)
     }
 }
 
-} // namespace manual
+} // namespace fx

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace manual {
+namespace fx {
 
 // Limits an integer to a byte value.
 constexpr std::uint8_t ClampByte(int v)
@@ -67,4 +67,4 @@ private:
     std::ptrdiff_t stride_ = 0;
 };
 
-} // namespace manual
+} // namespace fx

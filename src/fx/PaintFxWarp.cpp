@@ -1,15 +1,15 @@
 // Warps: swirl, fisheye and plasma. Every target pixel is computed from unaltered sources, so
 // row bands run on several threads.
 
-#include "manual/PaintFxRows.h"
-#include "manual/PaintFxSampling.h"
-#include "manual/zudPaintFX.h"
+#include "fx/PaintFxRows.h"
+#include "fx/PaintFxSampling.h"
+#include "fx/zudPaintFX.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace manual {
+namespace fx {
 
 namespace {
 
@@ -184,4 +184,4 @@ void TjanPaintFX::PlasmaWarp(ConstBitmap24 colourSource, ConstBitmap24 indexSour
     });
 }
 
-} // namespace manual
+} // namespace fx

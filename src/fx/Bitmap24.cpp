@@ -1,6 +1,6 @@
-#include "manual/Bitmap24.h"
+#include "fx/Bitmap24.h"
 
-namespace manual {
+namespace fx {
 
 Bitmap24::Bitmap24(imaging::Picture& picture)
 {
@@ -26,4 +26,4 @@ ConstBitmap24::ConstBitmap24(const imaging::Picture& picture)
     stride_ = picture.bytesPerLine();
 }
 
-} // namespace manual
+} // namespace fx

@@ -1,13 +1,14 @@
 #pragma once
-// The two pixel operations that belong to the effect host: the light curve, which uses the
-// host's curve table, and the row skew, which makes a new picture.
+// The two pixel operations the program counts to the effect host (TjanDrawImage) rather than to
+// the effect library: the light curve, with its curve table, and the row skew, which makes a new
+// picture.
 
+#include "fx/Bitmap24.h"
 #include "imaging/Picture.h"
-#include "manual/Bitmap24.h"
 
 #include <array>
 
-namespace manual {
+namespace fx {
 
 // entry i = Round(255 * sin(i * pi / 510)): 0 and 255 stay, dark and middle tones rise.
 class CurveTable {
@@ -27,4 +28,4 @@ void LightCurve(Bitmap24 picture, int count, const CurveTable& curve);
 // row fits; the uncovered wedge at the left is white.
 void SkewRows(imaging::Picture& picture, int percent);
 
-} // namespace manual
+} // namespace fx

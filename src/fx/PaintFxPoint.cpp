@@ -1,8 +1,8 @@
 // Point operations: every pixel depends on itself only.
 
-#include "manual/PaintFxRows.h"
-#include "manual/PaintFxVector.h"
-#include "manual/zudPaintFX.h"
+#include "fx/PaintFxRows.h"
+#include "fx/PaintFxVector.h"
+#include "fx/zudPaintFX.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace manual {
+namespace fx {
 
 using detail::ByteTable;
 
@@ -244,4 +244,4 @@ void TjanPaintFX::ChannelBand(Bitmap24 picture, PaintChannel channel, int low, i
     });
 }
 
-} // namespace manual
+} // namespace fx

@@ -1,8 +1,8 @@
-#include "manual/ManualEffectEntries.h"
+#include "fx/ManualEffectEntries.h"
 
 #include <QCoreApplication>
 
-namespace manual {
+namespace fx {
 namespace {
 
 using E = ManualEffect;
@@ -51,4 +51,4 @@ const ManualEffectEntry* findManualEffect(const QString& name)
     return nullptr;
 }
 
-} // namespace manual
+} // namespace fx

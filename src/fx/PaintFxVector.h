@@ -4,14 +4,14 @@
 // bytes are told apart by masks that repeat every three bytes, laid out for blocks of 48 bytes
 // (16 pixels, a whole number of 16-byte vectors).
 
+#include "fx/Bitmap24.h"
 #include "imaging/ParallelRows.h"
-#include "manual/Bitmap24.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace manual::detail {
+namespace fx::detail {
 
 inline constexpr int kBlockBytes = 48;
 
@@ -53,4 +53,4 @@ void mapBytes(Bitmap24 picture, ByteRule rule)
     });
 }
 
-} // namespace manual::detail
+} // namespace fx::detail

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace manual {
+namespace fx {
 
 class PaintRandom {
 public:
@@ -44,4 +44,4 @@ private:
     std::uint64_t state_;
 };
 
-} // namespace manual
+} // namespace fx

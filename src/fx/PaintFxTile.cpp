@@ -1,13 +1,13 @@
 // Tilings: the whole picture shrunk into one square tile that is drawn over the picture.
 
-#include "manual/zudPaintFX.h"
+#include "fx/zudPaintFX.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-namespace manual {
+namespace fx {
 
 namespace {
 
@@ -74,4 +74,4 @@ void TjanPaintFX::TileOverlap(Bitmap24 picture, int size)
     drawTiles(picture, shrunkTile(picture, b), b, step, pump_);
 }
 
-} // namespace manual
+} // namespace fx

@@ -1,13 +1,13 @@
 #include "PaintFxTestSupport.h"
 
+#include "fx/DrawImageOperations.h"
+#include "fx/zudPaintFX.h"
 #include "imaging/ParallelRows.h"
-#include "manual/DrawImageOperations.h"
-#include "manual/zudPaintFX.h"
 
 #include <cstring>
 #include <functional>
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {

@@ -1,10 +1,10 @@
 #include "PaintFxTestSupport.h"
 
-#include "manual/zudPaintFX.h"
+#include "fx/zudPaintFX.h"
 
 #include <cmath>
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {

@@ -12,13 +12,13 @@
 // pictures of any size down to 1 x 1, and parameters outside their documented range are brought
 // to the nearest value that keeps every index inside the picture.
 
-#include "manual/Bitmap24.h"
-#include "manual/PaintRandom.h"
+#include "fx/Bitmap24.h"
+#include "fx/PaintRandom.h"
 
 #include <cstdint>
 #include <functional>
 
-namespace manual {
+namespace fx {
 
 enum class PaintChannel { Blue = 0, Green = 1, Red = 2 };
 
@@ -30,7 +30,8 @@ public:
     // so a window can process its pending messages during long runs. Empty by default.
     void setMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
 
-    // The generator the noise effects draw from; it is seeded once, at construction.
+    // The generator the noise effects draw from, seeded at construction. A caller that keeps its
+    // own generator between runs puts it in here and takes it back afterwards.
     PaintRandom& random() { return random_; }
 
     // Point operations, in place.
@@ -67,4 +68,4 @@ private:
     std::function<void()> pump_;
 };
 
-} // namespace manual
+} // namespace fx

@@ -2,8 +2,8 @@
 // Small synthetic pictures and a plain pixel store for the reference functions of the pixel
 // effect tests.
 
+#include "fx/Bitmap24.h"
 #include "imaging/Picture.h"
-#include "manual/Bitmap24.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // Bilinear sampling with wrap-around, shared by the swirl and fisheye warps. Positions and
 // weights are 32-bit floats; positions outside the picture wrap round to the other side.
 
-#include "manual/Bitmap24.h"
+#include "fx/Bitmap24.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace manual {
+namespace fx {
 
 namespace detail {
 
@@ -68,4 +68,4 @@ inline void SampleWrapped(const ConstBitmap24& picture, float sx, float sy, std:
     }
 }
 
-} // namespace manual
+} // namespace fx

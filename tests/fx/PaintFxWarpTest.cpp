@@ -1,11 +1,11 @@
 #include "PaintFxTestSupport.h"
 
-#include "manual/PaintFxSampling.h"
-#include "manual/zudPaintFX.h"
+#include "fx/PaintFxSampling.h"
+#include "fx/zudPaintFX.h"
 
 #include <cmath>
 
-using namespace manual;
+using namespace fx;
 using namespace paintfx_test;
 
 namespace {
