@@ -58,6 +58,6 @@ function(korvani_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${K_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVANI_PROGRAM_DIR=${KORVANI_PROGRAM_DIR}")
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVANI_SCRIPTED_DIALOGS=1;KORVANI_PROGRAM_DIR=${KORVANI_PROGRAM_DIR}")
 endfunction()
 

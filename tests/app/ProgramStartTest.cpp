@@ -68,4 +68,25 @@ TEST(ProgramStart, StartsOpensTheEditorAndEndsWhenItCloses)
     }
 }
 
+// Started by a user without a display answering (offscreen), the first start shows its
+// program-mode question and waits; only test runs treat an unanswered dialog as a failure.
+TEST(ProgramStart, FirstStartWithoutADisplayWaitsForTheQuestionInsteadOfAborting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+    env.remove(QStringLiteral("KORVANI_SCRIPTED_DIALOGS"));
+    process.setProcessEnvironment(env);
+    process.start(testsupport::programDir() + QStringLiteral("/KorvaniXL"), {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_FALSE(process.waitForFinished(3000))
+        << "the program ended: " << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished(5000);
+}
+
 } // namespace

@@ -37,9 +37,11 @@ void abortingReporter(const QString& message)
     std::abort();
 }
 
-bool runsHeadless()
+// Test runs ask for scripted dialogs through the environment; the program itself always shows
+// its windows, whatever platform it runs on.
+bool scriptedByEnvironment()
 {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
+    return qEnvironmentVariableIsSet("KORVANI_SCRIPTED_DIALOGS");
 }
 
 } // namespace
@@ -52,7 +54,7 @@ DialogService& DialogService::instance()
 
 DialogService::DialogService()
 {
-    if (runsHeadless()) {
+    if (scriptedByEnvironment()) {
         scripted_ = true;
         reporter_ = abortingReporter;
     }
@@ -384,7 +386,7 @@ ScriptedDialogs::~ScriptedDialogs()
     auto& service = DialogService::instance();
     service.clearAnswers(true);
     service.setScripted(wasScripted_);
-    service.setFailureReporter(runsHeadless() ? std::function<void(const QString&)>(abortingReporter)
+    service.setFailureReporter(scriptedByEnvironment() ? std::function<void(const QString&)>(abortingReporter)
                                               : std::function<void(const QString&)>());
 }
 

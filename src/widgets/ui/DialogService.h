@@ -9,9 +9,10 @@
 // order. Nothing is ever shown and nothing blocks: a request whose queued answer is of another
 // kind, or that finds the queue empty, is reported through the failure reporter and answered
 // as "cancelled" (No, Cancel, no file, no folder, no colour, QDialog::Rejected). Scripted mode
-// is switched on by setScripted(); it is also on from the start when the application runs on
-// the "offscreen" platform, whose default reporter prints the request and aborts, so that a
-// forgotten dialog ends a headless run loudly instead of waiting for a click.
+// is switched on by setScripted(); it is also on from the start when the environment variable
+// KORVANI_SCRIPTED_DIALOGS is set (every test run sets it), and then the default reporter prints
+// the request and aborts, so that a forgotten dialog ends a test loudly instead of waiting for a
+// click. The program itself always shows its windows, also on the offscreen platform.
 //
 // Modal windows: call runModal(dialog) instead of dialog->exec(). In a scripted run the dialog
 // is shown without a local event loop and the queued driver gets it: the driver presses keys
