@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +182,8 @@ TCropForm::TCropForm(const widgets::ToolLook& look, QWidget* parent)
     connect(RadioButtonHor, &QRadioButton::toggled, this, [this](bool on) { if (on) formatChosen(); });
     connect(RadioButtonVer, &QRadioButton::toggled, this, [this](bool on) { if (on) formatChosen(); });
     connect(SeitenvhEdit, &QLineEdit::textChanged, this, &TCropForm::typedRatioEdited);
+    connect(SeitenvhEdit, &QLineEdit::editingFinished, this, &TCropForm::typedRatioFinished);
+    SeitenvhEdit->installEventFilter(this);
     connect(chkDrawGuides, &QCheckBox::toggled, this, [this](bool on) {
         choices_.guides = on;
         tool_->setGuidesShown(on);
@@ -300,7 +303,7 @@ void TCropForm::applyFormat(bool askAboutTypedText)
     case CropFormat::Other:
         SeitenvhLabel->show();
         SeitenvhEdit->show();
-        if (!askAboutTypedText || !applyTypedText(SeitenvhEdit->text()))
+        if (!askAboutTypedText || !applyTypedText(SeitenvhEdit->text(), true))
             tool_->setAspectRatio(choices_.typedRatio);
         break;
     case CropFormat::Perspective:
@@ -319,12 +322,13 @@ void TCropForm::applyFormat(bool askAboutTypedText)
     ImageEnView1->toolChanged();
 }
 
-bool TCropForm::applyTypedText(const QString& text)
+bool TCropForm::applyTypedText(const QString& text, bool reportInvalid)
 {
     const std::optional<double> ratio = parseTypedRatio(text);
     if (!ratio) {
-        widgets::DialogService::instance().warning(
-            this, windowTitle(), tr("Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!"));
+        if (reportInvalid)
+            widgets::DialogService::instance().warning(
+                this, windowTitle(), tr("Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!"));
         return false;
     }
     choices_.typedRatio = *ratio;
@@ -334,11 +338,35 @@ bool TCropForm::applyTypedText(const QString& text)
     return true;
 }
 
+// While the user types, a number takes effect at once; whether the text is one is only said when
+// the typing is done (Enter or leaving the field), so "0,75" raises no message on its way.
 void TCropForm::typedRatioEdited(const QString& text)
 {
     choices_.typedText = text;
+    ratioReported_ = false;
     if (choices_.format == CropFormat::Other)
-        applyTypedText(text);
+        applyTypedText(text, false);
+}
+
+void TCropForm::typedRatioFinished()
+{
+    if (choices_.format != CropFormat::Other || ratioReported_ || parseTypedRatio(SeitenvhEdit->text()))
+        return;
+    ratioReported_ = true;
+    applyTypedText(SeitenvhEdit->text(), true);
+}
+
+bool TCropForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the ratio field finishes the typing; it does not cut.
+    if (watched == SeitenvhEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            typedRatioFinished();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TCropForm::showEvent(QShowEvent* event)

@@ -74,6 +74,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void retranslateUi();
@@ -81,7 +82,9 @@ private:
     void formatChosen();
     void applyFormat(bool askAboutTypedText);
     void typedRatioEdited(const QString& text);
-    bool applyTypedText(const QString& text);
+    void typedRatioFinished();
+    // Sets the typed ratio when `text` is one; otherwise says so when `reportInvalid`.
+    bool applyTypedText(const QString& text, bool reportInvalid);
     void cutClicked();
     void undoClicked();
     void saveClicked();
@@ -98,6 +101,7 @@ private:
     imaging::Picture picture_;
     widgets::PictureUndoStack undo_{1};
     bool balloonShown_ = false;
+    bool ratioReported_ = false; // the typed text was reported as no ratio
     bool settingChoices_ = false;
 
     widgets::GradientPanel* gradient_;

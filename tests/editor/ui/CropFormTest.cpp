@@ -117,10 +117,29 @@ TEST_F(CropFormTest, TypedRatioTakesCommaOrPointAndReportsAnythingElse)
     dialogs().clearLog();
     dialogs().queueMessage(widgets::DialogKind::Warning);
     edit->setText(QStringLiteral("4:3"));
+    EXPECT_TRUE(dialogs().log().empty()) << "no message while the user types";
+    QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].text, QStringLiteral("Bitte geben Sie eine gültige Zahl für das Seitenverhältnis ein!"));
     EXPECT_DOUBLE_EQ(form.cropTool()->frame().aspectRatio(), 1.25);
     EXPECT_FALSE(form.cropTool()->frame().isEmpty()); // the frame stays too
+}
+
+// Typing "0,75" passes through "0" and "0,", which are no ratios; nothing is said on the way,
+// and Enter in the field finishes the typing without cutting.
+TEST_F(CropFormTest, TypingARatioBelowOneRaisesNoMessageOnTheWay)
+{
+    form.show();
+    choose(CropFormat::Other);
+    auto* edit = child<QLineEdit>(form, "SeitenvhEdit");
+    edit->setFocus();
+    edit->clear();
+    dialogs().clearLog();
+    QTest::keyClicks(edit, QStringLiteral("0,75"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialogs().log().empty());
+    EXPECT_DOUBLE_EQ(form.cropTool()->frame().aspectRatio(), 0.75);
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(CropFormTest, CutWritesTheHandOverFileAndCloses)
