@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
@@ -184,6 +185,7 @@ TCropForm::TCropForm(const widgets::ToolLook& look, QWidget* parent)
     connect(SeitenvhEdit, &QLineEdit::textChanged, this, &TCropForm::typedRatioEdited);
     connect(SeitenvhEdit, &QLineEdit::editingFinished, this, &TCropForm::typedRatioFinished);
     SeitenvhEdit->installEventFilter(this);
+    ImageEnView1->installEventFilter(this);
     connect(chkDrawGuides, &QCheckBox::toggled, this, [this](bool on) {
         choices_.guides = on;
         tool_->setGuidesShown(on);
@@ -209,7 +211,7 @@ TCropForm::TCropForm(const widgets::ToolLook& look, QWidget* parent)
     connect(ImageEnView1, &widgets::PictureView::zoomChangedByWheel, this, [this](int percent) {
         const QSignalBlocker block(ZoomTrackBar);
         ZoomTrackBar->setValue(percent);
-        updateZoomLabel(percent);
+        updateZoomLabel(int(std::lround(ImageEnView1->zoomFactor())));
     });
     connect(tool_, &widgets::CropMouseTool::pressed, this, &TCropForm::hideBalloon);
 
@@ -358,6 +360,16 @@ void TCropForm::typedRatioFinished()
 
 bool TCropForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A fitted view changes its zoom with its size (a maximised window, for one).
+    if (watched == ImageEnView1 && event->type() == QEvent::Resize
+        && ImageEnView1->mode() == widgets::PictureView::Mode::Fit) {
+        const bool handled = QDialog::eventFilter(watched, event);
+        QTimer::singleShot(0, this, [this] {
+            if (ImageEnView1->mode() == widgets::PictureView::Mode::Fit)
+                showViewZoom();
+        });
+        return handled;
+    }
     // Enter in the ratio field finishes the typing; it does not cut.
     if (watched == SeitenvhEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -490,19 +502,25 @@ void TCropForm::saveClicked()
     }
 }
 
+// The label tells the view's real zoom: the bar ends at 0 and 100, the view at 2 and beyond 100.
 void TCropForm::zoomMoved(int position)
 {
     ImageEnView1->setZoomPercent(position);
-    updateZoomLabel(position);
+    updateZoomLabel(int(std::lround(ImageEnView1->zoomFactor())));
 }
 
 void TCropForm::fitClicked()
 {
     ImageEnView1->fitToView();
+    showViewZoom();
+}
+
+void TCropForm::showViewZoom()
+{
     const int percent = int(std::lround(ImageEnView1->zoomFactor()));
     const QSignalBlocker block(ZoomTrackBar);
     ZoomTrackBar->setValue(percent);
-    updateZoomLabel(ZoomTrackBar->value());
+    updateZoomLabel(percent);
 }
 
 void TCropForm::updateZoomLabel(int percent)

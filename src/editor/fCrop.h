@@ -83,6 +83,8 @@ private:
     void applyFormat(bool askAboutTypedText);
     void typedRatioEdited(const QString& text);
     void typedRatioFinished();
+    // Bar and label show the view's zoom.
+    void showViewZoom();
     // Sets the typed ratio when `text` is one; otherwise says so when `reportInvalid`.
     bool applyTypedText(const QString& text, bool reportInvalid);
     void cutClicked();

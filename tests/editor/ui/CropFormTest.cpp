@@ -234,6 +234,28 @@ TEST_F(CropFormTest, ZoomBarAndOptions)
     EXPECT_EQ(form.cropTool()->frame().rect(), QRectF(300, 20, 50, 40));
 }
 
+// The bar and its label follow the view's real zoom: at the bar's end, after "Einpassen" and
+// when a fitted view grows with its window.
+TEST_F(CropFormTest, ZoomLabelTellsTheViewsRealZoom)
+{
+    form.show();
+    auto* zoom = child<QSlider>(form, "ZoomTrackBar");
+    auto* label = child<QLabel>(form, "ZoomLabel");
+    const auto shown = [&] { return QStringLiteral("Zoom: %1%").arg(std::lround(form.view()->zoomFactor())); };
+    zoom->setValue(0);
+    EXPECT_EQ(form.view()->zoomFactor(), 2.0);
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom: 2%"));
+
+    child<QPushButton>(form, "FitBtn")->click();
+    EXPECT_EQ(label->text(), shown());
+    const double fitted = form.view()->zoomFactor();
+    form.resize(form.width() + 400, form.height() + 300);
+    QTest::qWait(50);
+    ASSERT_NE(form.view()->zoomFactor(), fitted);
+    EXPECT_EQ(label->text(), shown());
+    EXPECT_EQ(zoom->value(), std::min(100L, std::lround(form.view()->zoomFactor())));
+}
+
 // ---- through the editor ---------------------------------------------------------------------
 
 class CropToolTest : public WindowTest {
