@@ -3,6 +3,7 @@
 #include "editor/CropSave.h"
 #include "editor/HandOverFiles.h"
 #include "imaging/Codecs.h"
+#include "widgets/ui/Balloon.h"
 #include "widgets/ui/CropMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/GradientPanel.h"
@@ -26,7 +27,6 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -34,7 +34,6 @@ namespace editor {
 
 namespace {
 
-constexpr int kBalloonMilliseconds = 999000;
 
 const char* const kFormatNames[kCropFormatCount] = {
     "Format9x13Button", "Format10x15Button", "Format13x18Button", "Format20x30Button",
@@ -213,6 +212,7 @@ TCropForm::TCropForm(const widgets::ToolLook& look, QWidget* parent)
         ZoomTrackBar->setValue(percent);
         updateZoomLabel(int(std::lround(ImageEnView1->zoomFactor())));
     });
+    Balloon = new widgets::Balloon(this);
     connect(tool_, &widgets::CropMouseTool::pressed, this, &TCropForm::hideBalloon);
 
     // "Frei Zuschneiden" chosen and applied.
@@ -392,9 +392,9 @@ void TCropForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     fitClicked();
     if (!picture_.isNull()) {
-        QToolTip::showText(AusfuehrenBitBtn->mapToGlobal(AusfuehrenBitBtn->rect().center()),
-                           BeschreibungLabel->text(), AusfuehrenBitBtn, {}, kBalloonMilliseconds);
-        balloonShown_ = true;
+        Balloon->showAt(AusfuehrenBitBtn, BeschreibungLabel->text());
+        // Placed again once the window manager has put the window where it stays.
+        QTimer::singleShot(0, Balloon, &widgets::Balloon::place);
     }
     AusfuehrenBitBtn->setFocus();
 }
@@ -406,12 +406,15 @@ void TCropForm::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+bool TCropForm::balloonShown() const
+{
+    return Balloon && Balloon->isVisible();
+}
+
 void TCropForm::hideBalloon()
 {
-    if (!balloonShown_)
-        return;
-    balloonShown_ = false;
-    QToolTip::hideText();
+    if (Balloon)
+        Balloon->hide();
 }
 
 void TCropForm::loadHandOverFile()

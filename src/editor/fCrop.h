@@ -29,6 +29,7 @@ class QRadioButton;
 class QSlider;
 
 namespace widgets {
+class Balloon;
 class CropMouseTool;
 class GradientPanel;
 class PictureView;
@@ -65,7 +66,7 @@ public:
     widgets::PictureView* view() const { return ImageEnView1; }
     widgets::CropMouseTool* cropTool() const { return tool_; }
     // The instruction balloon at "Zuschneiden" is up.
-    bool balloonShown() const { return balloonShown_; }
+    bool balloonShown() const;
 
     // The button of a format (in CropFormat order).
     QRadioButton* formatButton(CropFormat format) const { return formatButtons_[static_cast<int>(format)]; }
@@ -102,7 +103,6 @@ private:
     CropChoices choices_;
     imaging::Picture picture_;
     widgets::PictureUndoStack undo_{1};
-    bool balloonShown_ = false;
     bool ratioReported_ = false; // the typed text was reported as no ratio
     bool settingChoices_ = false;
 
@@ -123,6 +123,7 @@ private:
     QSlider* trkGripSize;
     QCheckBox* chkRotate;
     QPushButton* AusfuehrenBitBtn;
+    widgets::Balloon* Balloon = nullptr; // the instruction at "Zuschneiden"
     QPushButton* btnUndo;
     QPushButton* btnSave;
     QPushButton* AbortZuschneidenBitBtn;

@@ -11,6 +11,7 @@
 #include "widgets/ui/CropMouseTool.h"
 #include "widgets/ui/PictureView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -140,6 +141,24 @@ TEST_F(CropFormTest, TypingARatioBelowOneRaisesNoMessageOnTheWay)
     EXPECT_TRUE(dialogs().log().empty());
     EXPECT_DOUBLE_EQ(form.cropTool()->frame().aspectRatio(), 0.75);
     EXPECT_TRUE(form.isVisible());
+}
+
+// The instruction is on screen once the window is up and active, below "Zuschneiden".
+TEST_F(CropFormTest, InstructionBalloonIsOnScreenAfterTheWindowIsUp)
+{
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QTest::qWait(50);
+    auto* balloon = form.findChild<QLabel*>("Balloon");
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->text(), child<QLabel>(form, "BeschreibungLabel")->text());
+    auto* cut = child<QPushButton>(form, "AusfuehrenBitBtn");
+    const QPoint below = cut->mapToGlobal(QPoint(cut->width() / 2, cut->height()));
+    EXPECT_NEAR(balloon->geometry().top(), below.y(), 2);
+    EXPECT_TRUE(balloon->geometry().left() <= below.x() && below.x() <= balloon->geometry().right());
+    EXPECT_TRUE(form.balloonShown());
 }
 
 TEST_F(CropFormTest, CutWritesTheHandOverFileAndCloses)

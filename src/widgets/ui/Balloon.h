@@ -1,0 +1,24 @@
+#pragma once
+// A hint balloon pointing at a control: a small frameless window in tool-tip colours that stays
+// up until it is hidden. Unlike a tool tip it survives the window's own activation, so a hint
+// shown when a window opens is still there when the user looks.
+
+#include <QLabel>
+#include <QPointer>
+
+namespace widgets {
+
+class Balloon : public QLabel {
+public:
+    // The balloon belongs to `owner`'s window and goes with it.
+    explicit Balloon(QWidget* owner);
+
+    // Shows `text` just below the centre of `target` (again, when the window has moved).
+    void showAt(QWidget* target, const QString& text);
+    void place();
+
+private:
+    QPointer<QWidget> target_;
+};
+
+} // namespace widgets
