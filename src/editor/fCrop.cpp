@@ -447,14 +447,18 @@ void TCropForm::updateButtons()
 
 void TCropForm::cutClicked()
 {
-    hideBalloon();
     if (picture_.isNull())
         return;
+    // Without a frame there is nothing to cut: the instruction comes back, nothing is handed back.
+    if (!tool_->canCut()) {
+        Balloon->showAt(AusfuehrenBitBtn, BeschreibungLabel->text());
+        return;
+    }
+    hideBalloon();
     imaging::Picture cut;
     try {
         widgets::WaitCursor wait;
-        // Without a frame the picture is handed back as it is.
-        cut = tool_->canCut() ? tool_->cut(picture_) : picture_;
+        cut = tool_->cut(picture_);
     } catch (const std::exception& error) {
         widgets::DialogService::instance().warning(this, windowTitle(), failureText(error));
         return;

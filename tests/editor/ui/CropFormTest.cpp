@@ -161,6 +161,20 @@ TEST_F(CropFormTest, InstructionBalloonIsOnScreenAfterTheWindowIsUp)
     EXPECT_TRUE(form.balloonShown());
 }
 
+// "Zuschneiden" before a frame is drawn hands nothing back: the window stays with its
+// instruction, and the hand-over file is as it was.
+TEST_F(CropFormTest, CutWithoutAFrameHandsNothingBack)
+{
+    const QByteArray before = editortest::fileBytes(path);
+    form.show();
+    ASSERT_TRUE(form.cropTool()->frame().isEmpty());
+    child<QPushButton>(form, "AusfuehrenBitBtn")->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(form.balloonShown());
+    EXPECT_EQ(editortest::fileBytes(path), before);
+}
+
 TEST_F(CropFormTest, CutWritesTheHandOverFileAndCloses)
 {
     form.show();
