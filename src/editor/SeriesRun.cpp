@@ -2,7 +2,6 @@
 
 #include "editor/DropShadow.h"
 #include "editor/EditorSession.h"
-#include "editor/HandOverFiles.h"
 #include "imaging/Geometry.h"
 
 #include <cmath>
@@ -55,6 +54,11 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
             hooks.progress(i + 1, count);
         if (hooks.processEvents)
             hooks.processEvents();
+        if (!ok && session.hasUnwrittenChange()) {
+            result.unwritten = session.lastWriteFailure();
+            result.aborted = i + 1 < count;
+            break;
+        }
         if (i + 1 < count && hooks.abortRequested && hooks.abortRequested()) {
             result.aborted = true;
             break;
@@ -76,12 +80,11 @@ bool resizeEntryForSeries(EditorSession& session, int width)
     imaging::Picture sized = session.workingPicture();
     try {
         imaging::sizePicture(sized, width, seriesResizeHeight(sized.size(), width), imaging::SizeResample);
-        writeHandOverPicture(sized, session.workingFile(), false);
     } catch (const std::exception&) {
         return false;
     }
     session.setWorkingPicture(sized);
-    return true;
+    return session.commitWorkingPictureAsJpeg().written();
 }
 
 SeriesRunResult runResizeSeries(EditorSession& session, int width, const SeriesHooks& hooks)
@@ -102,7 +105,7 @@ bool shadowEntryForSeries(EditorSession& session, QRgb colour)
     } catch (const std::exception&) {
         return false;
     }
-    return session.commitWorkingPicture();
+    return session.commitWorkingPicture().written();
 }
 
 SeriesRunResult runShadowSeries(EditorSession& session, QRgb colour, const SeriesHooks& hooks)
