@@ -87,19 +87,18 @@ ChangeResult EditorSession::commitWorkingPictureAsJpeg()
     return writeWorkingPicture(true);
 }
 
-ChangeResult EditorSession::writeWorkingPicture(bool asJpeg)
+ChangeResult EditorSession::writeWorkingPicture(bool seriesResize)
 {
     if (picture_.isNull() || workingFile_.isEmpty())
         return {};
-    const bool seriesWrite = asJpeg;
-    if (!seriesWrite)
+    if (!seriesResize)
         modified_ = true;
     const QFileInfo info(workingFile_);
     const QString previous = workingFile_;
     workingFile_ = app::includeTrailingSlash(info.absolutePath()) + workingFileNameFor(info.fileName());
     if (previous != workingFile_)
         unwritten_.erase(previous);
-    const bool bmp32 = highQuality_ && !asJpeg;
+    const bool bmp32 = highQuality_ && !seriesResize;
     try {
         writer_(picture_, workingFile_, bmp32);
     } catch (const std::exception& error) {
@@ -109,7 +108,7 @@ ChangeResult EditorSession::writeWorkingPicture(bool asJpeg)
         return {ChangeStatus::Unwritten, lastWriteFailure_};
     }
     unwritten_.erase(workingFile_);
-    if (seriesWrite)
+    if (seriesResize)
         return {ChangeStatus::Written, {}};
     shownFile_ = workingFile_;
     if (entries_.empty()) {

@@ -305,7 +305,7 @@ private:
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;
     bool isInWorkFolder(const QString& path) const;
-    ChangeResult writeWorkingPicture(bool asJpeg);
+    ChangeResult writeWorkingPicture(bool seriesResize);
     ChangeResult writeKeptChange(const QString& workingFile);
 
     // A change the working file does not hold yet: the picture and whether it goes as BMP.

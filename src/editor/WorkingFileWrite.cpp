@@ -14,14 +14,9 @@
 namespace editor {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("editor::WorkingFileWrite", text);
-}
-
 QString diskFull()
 {
-    return tr("die Festplatte ist voll");
+    return QCoreApplication::translate("editor::WorkingFileWrite", "die Festplatte ist voll");
 }
 
 QString systemText(int code)
@@ -67,26 +62,30 @@ QString writeFailureReason(const std::exception& error)
 QString operationFailureReason(const std::exception& error)
 {
     if (dynamic_cast<const std::bad_alloc*>(&error))
-        return tr("nicht genug Arbeitsspeicher");
+        return QCoreApplication::translate("editor::WorkingFileWrite", "nicht genug Arbeitsspeicher");
     return withoutFinalStop(QString::fromUtf8(error.what()));
 }
 
 QString unwrittenChangeMessage(const QString& workingFile, const QString& reason)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(workingFile).absolutePath());
-    return tr("Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im "
-              "Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.")
+    return QCoreApplication::translate("editor::WorkingFileWrite",
+                                       "Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im "
+                                       "Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.")
         .arg(folder, reason);
 }
 
 QString turnFailedMessage(const QString& reason)
 {
-    return tr("Das Bild konnte nicht gedreht werden (%1).").arg(reason);
+    return QCoreApplication::translate("editor::WorkingFileWrite", "Das Bild konnte nicht gedreht werden (%1).")
+        .arg(reason);
 }
 
 QString resizeFailedMessage(const QString& reason)
 {
-    return tr("Die Größe des Bildes konnte nicht verändert werden (%1).").arg(reason);
+    return QCoreApplication::translate("editor::WorkingFileWrite",
+                                       "Die Größe des Bildes konnte nicht verändert werden (%1).")
+        .arg(reason);
 }
 
 } // namespace editor

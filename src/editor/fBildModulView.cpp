@@ -247,7 +247,10 @@ void TBildModulForm::showQuickView()
     view->setObjectName(QStringLiteral("QuickViewForm"));
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-    if (!view->loadFile(session_->workingFile(), size)) {
+    // A change its working file does not hold yet is shown from memory.
+    const bool shown = session_->hasUnwrittenChange() ? view->showPicture(session_->workingPicture(), size)
+                                                      : view->loadFile(session_->workingFile(), size);
+    if (!shown) {
         delete view;
         return;
     }
