@@ -105,6 +105,7 @@ ChangeResult EditorSession::writeWorkingPicture(bool seriesResize)
         // The view shows the change; it must not be lost because the file lags behind.
         unwritten_[workingFile_] = KeptChange{picture_, bmp32};
         lastWriteFailure_ = unwrittenChangeMessage(workingFile_, writeFailureReason(error));
+        ++writeFailures_;
         return {ChangeStatus::Unwritten, lastWriteFailure_};
     }
     unwritten_.erase(workingFile_);
@@ -134,6 +135,7 @@ ChangeResult EditorSession::writeKeptChange(const QString& workingFile)
         writer_(kept->second.picture, workingFile, kept->second.bmp32);
     } catch (const std::exception& error) {
         lastWriteFailure_ = unwrittenChangeMessage(workingFile, writeFailureReason(error));
+        ++writeFailures_;
         return {ChangeStatus::Unwritten, lastWriteFailure_};
     }
     unwritten_.erase(kept);

@@ -185,8 +185,9 @@ public:
     // The current picture (or any entry) holds a change its working file does not.
     bool hasUnwrittenChange() const { return unwritten_.count(workingFile_) > 0; }
     bool hasUnwrittenChanges() const { return !unwritten_.empty(); }
-    // The message of the last write that failed.
+    // The message of the last write that failed, and how many have failed so far.
     QString lastWriteFailure() const { return lastWriteFailure_; }
+    int writeFailures() const { return writeFailures_; }
 
     // Loads a working file into the working picture (a change kept in memory for it instead of
     // the file). Does nothing when `path` is the file shown last and `force` is off. JPEG working files larger than 3600 pixels on a side are loaded
@@ -331,6 +332,7 @@ private:
     WorkingFileWriter writer_ = defaultWorkingFileWriter();
     std::map<QString, KeptChange> unwritten_; // by working file
     QString lastWriteFailure_;
+    int writeFailures_ = 0;
 };
 
 } // namespace editor

@@ -46,6 +46,7 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
         session.resetUndo();
         // An entry whose file cannot be shown is left alone: the operation would otherwise
         // work on the previous picture and write it over this entry.
+        const int writeFailuresBefore = session.writeFailures();
         const bool ok = shown.shown && operation(session, i);
         if (!ok)
             result.failed << entry.displayName;
@@ -54,7 +55,7 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
             hooks.progress(i + 1, count);
         if (hooks.processEvents)
             hooks.processEvents();
-        if (!ok && session.hasUnwrittenChange()) {
+        if (session.writeFailures() != writeFailuresBefore) {
             result.unwritten = session.lastWriteFailure();
             result.aborted = i + 1 < count;
             break;
