@@ -109,8 +109,6 @@ struct ChangeResult {
     QString message; // Unwritten and Failed: one sentence for the user
 
     bool written() const { return status == ChangeStatus::Written; }
-    // The working picture differs from before (the view must follow).
-    bool changed() const { return status == ChangeStatus::Written || status == ChangeStatus::Unwritten; }
 };
 
 // Thrown by saveCurrentPicture() when the picture's change could still not be written to its
@@ -182,7 +180,7 @@ public:
 
     // The working file writer (tests put in one that fails); an empty one restores the default.
     void setWorkingFileWriter(WorkingFileWriter writer);
-    // The current picture (or any entry) holds a change its working file does not.
+    // The current picture (any entry, for the second) holds a change its working file does not.
     bool hasUnwrittenChange() const { return unwritten_.count(workingFile_) > 0; }
     bool hasUnwrittenChanges() const { return !unwritten_.empty(); }
     // The message of the last write that failed, and how many have failed so far.
@@ -190,9 +188,9 @@ public:
     int writeFailures() const { return writeFailures_; }
 
     // Loads a working file into the working picture (a change kept in memory for it instead of
-    // the file). Does nothing when `path` is the file shown last and `force` is off. JPEG working files larger than 3600 pixels on a side are loaded
-    // with the longer side 3600 and the other round(other / longer * 3600). Errors leave the
-    // previous picture.
+    // the file). Does nothing when `path` is the file shown last and `force` is off. JPEG
+    // working files larger than 3600 pixels on a side are loaded with the longer side 3600 and
+    // the other round(other / longer * 3600). Errors leave the previous picture.
     ShowResult showWorkingFile(const QString& path, bool force);
     // The file shown last (empty before the first show).
     QString shownFile() const { return shownFile_; }
