@@ -1201,6 +1201,29 @@
     </message>
 </context>
 <context>
+    <name>editor::WorkingFileWrite</name>
+    <message>
+        <source>die Festplatte ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.</source>
+        <translation>The change could not be written to the folder %1 (%2); it is kept in memory only and will not be saved until writing succeeds.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden (%1).</source>
+        <translation>The picture could not be rotated (%1).</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes konnte nicht verändert werden (%1).</source>
+        <translation>The picture could not be resized (%1).</translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>

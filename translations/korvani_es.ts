@@ -1201,6 +1201,29 @@
     </message>
 </context>
 <context>
+    <name>editor::WorkingFileWrite</name>
+    <message>
+        <source>die Festplatte ist voll</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.</source>
+        <translation>No se pudo escribir el cambio en la carpeta %1 (%2); solo se conserva en la memoria y no se guardará hasta que la escritura funcione.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden (%1).</source>
+        <translation>No se pudo girar la imagen (%1).</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes konnte nicht verändert werden (%1).</source>
+        <translation>No se pudo cambiar el tamaño de la imagen (%1).</translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>

@@ -1201,6 +1201,29 @@
     </message>
 </context>
 <context>
+    <name>editor::WorkingFileWrite</name>
+    <message>
+        <source>die Festplatte ist voll</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.</source>
+        <translation>La modification n&apos;a pas pu être écrite dans le dossier %1 (%2) ; elle n&apos;est conservée qu&apos;en mémoire et ne sera enregistrée qu&apos;une fois l&apos;écriture réussie.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden (%1).</source>
+        <translation>L&apos;image n&apos;a pas pu être pivotée (%1).</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes konnte nicht verändert werden (%1).</source>
+        <translation>La taille de l&apos;image n&apos;a pas pu être modifiée (%1).</translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>

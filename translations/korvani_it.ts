@@ -1201,6 +1201,29 @@
     </message>
 </context>
 <context>
+    <name>editor::WorkingFileWrite</name>
+    <message>
+        <source>die Festplatte ist voll</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht in den Ordner %1 geschrieben werden (%2); sie ist nur im Arbeitsspeicher erhalten und wird erst gespeichert, wenn das Schreiben gelingt.</source>
+        <translation>Non è stato possibile scrivere la modifica nella cartella %1 (%2); è conservata solo in memoria e non verrà salvata finché la scrittura non riesce.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden (%1).</source>
+        <translation>Non è stato possibile ruotare l&apos;immagine (%1).</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes konnte nicht verändert werden (%1).</source>
+        <translation>Non è stato possibile ridimensionare l&apos;immagine (%1).</translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>

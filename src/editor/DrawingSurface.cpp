@@ -140,13 +140,7 @@ HandOverResult DrawingSurfaceHandOver::takeBack(const imaging::Picture& result, 
         return lastTakeBack_;
     }
     session_.setWorkingPicture(loaded);
-    if (!session_.commitWorkingPicture()) {
-        lastTakeBack_ = HandOverResult::failed(
-            QStringLiteral("The working file '%1' could not be written.").arg(session_.workingFile()),
-            undoRecorded);
-        return lastTakeBack_;
-    }
-    lastTakeBack_ = doneResult(undoRecorded);
+    lastTakeBack_ = HandOverResult::committed(session_.commitWorkingPicture(), undoRecorded);
     return lastTakeBack_;
 }
 

@@ -65,33 +65,57 @@ void EditorSession::setSourceFolder(const QString& folder)
 
 // ---- the working picture -------------------------------------------------------------------
 
-void EditorSession::applyChange(const imaging::Picture& result)
+ChangeResult EditorSession::applyChange(const imaging::Picture& result)
 {
     pushUndoStep();
     picture_ = result;
-    commitWorkingPicture();
+    return commitWorkingPicture();
 }
 
-bool EditorSession::commitWorkingPicture()
+void EditorSession::setWorkingFileWriter(WorkingFileWriter writer)
+{
+    writer_ = writer ? std::move(writer) : defaultWorkingFileWriter();
+}
+
+ChangeResult EditorSession::commitWorkingPicture()
+{
+    return writeWorkingPicture(false);
+}
+
+ChangeResult EditorSession::commitWorkingPictureAsJpeg()
+{
+    return writeWorkingPicture(true);
+}
+
+ChangeResult EditorSession::writeWorkingPicture(bool seriesResize)
 {
     if (picture_.isNull() || workingFile_.isEmpty())
-        return false;
-    modified_ = true;
+        return {};
+    if (!seriesResize)
+        modified_ = true;
     const QFileInfo info(workingFile_);
+    const QString previous = workingFile_;
     workingFile_ = app::includeTrailingSlash(info.absolutePath()) + workingFileNameFor(info.fileName());
+    if (previous != workingFile_)
+        unwritten_.erase(previous);
+    const bool bmp32 = highQuality_ && !seriesResize;
     try {
-        if (highQuality_)
-            imaging::savePicture(picture_, workingFile_, imaging::SaveBmp, 32, kWorkingQualityFactor);
-        else
-            imaging::savePicture(picture_, workingFile_, imaging::SaveJpeg, 24, kWorkingQualityFactor);
-    } catch (const std::exception&) {
-        return false;
+        writer_(picture_, workingFile_, bmp32);
+    } catch (const std::exception& error) {
+        // The view shows the change; it must not be lost because the file lags behind.
+        unwritten_[workingFile_] = KeptChange{picture_, bmp32};
+        lastWriteFailure_ = unwrittenChangeMessage(workingFile_, writeFailureReason(error));
+        ++writeFailures_;
+        return {ChangeStatus::Unwritten, lastWriteFailure_};
     }
+    unwritten_.erase(workingFile_);
+    if (seriesResize)
+        return {ChangeStatus::Written, {}};
     shownFile_ = workingFile_;
     if (entries_.empty()) {
         appendEntry(workingFile_, QString());
         currentIndex_ = 0;
-        return true;
+        return {ChangeStatus::Written, {}};
     }
     if (currentIndex_ < 0 || currentIndex_ >= int(entries_.size()))
         currentIndex_ = int(entries_.size()) - 1;
@@ -99,7 +123,26 @@ bool EditorSession::commitWorkingPicture()
     entry.workingFile = workingFile_;
     entry.displayName = displayNameFor(workingFile_);
     refreshEntryThumbnail(entry);
-    return true;
+    return {ChangeStatus::Written, {}};
+}
+
+ChangeResult EditorSession::writeKeptChange(const QString& workingFile)
+{
+    const auto kept = unwritten_.find(workingFile);
+    if (kept == unwritten_.end())
+        return {ChangeStatus::Written, {}};
+    try {
+        writer_(kept->second.picture, workingFile, kept->second.bmp32);
+    } catch (const std::exception& error) {
+        lastWriteFailure_ = unwrittenChangeMessage(workingFile, writeFailureReason(error));
+        ++writeFailures_;
+        return {ChangeStatus::Unwritten, lastWriteFailure_};
+    }
+    unwritten_.erase(kept);
+    for (FileListEntry& entry : entries_)
+        if (entry.workingFile == workingFile)
+            refreshEntryThumbnail(entry);
+    return {ChangeStatus::Written, {}};
 }
 
 ShowResult EditorSession::showWorkingFile(const QString& path, bool force)
@@ -109,6 +152,13 @@ ShowResult EditorSession::showWorkingFile(const QString& path, bool force)
     if (file == shownFile_ && !force)
         return {};
     ShowResult result;
+    if (const auto kept = unwritten_.find(file); kept != unwritten_.end()) {
+        picture_ = kept->second.picture;
+        result.shown = true;
+        shownFile_ = file;
+        workingFile_ = file;
+        return result;
+    }
     try {
         imaging::Picture loaded;
         const bool jpegFile = file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !holdsBmp(file);
@@ -168,6 +218,7 @@ ShowResult EditorSession::selectEntry(int index)
 void EditorSession::clearList()
 {
     entries_.clear();
+    unwritten_.clear();
     currentIndex_ = -1;
     shownFile_.clear();
     folders_->clearThumbFolder();
@@ -412,43 +463,41 @@ void EditorSession::pushUndoStep()
         undo_.push(picture_);
 }
 
-bool EditorSession::undoLastStep()
+ChangeResult EditorSession::undoLastStep()
 {
     const std::optional<imaging::Picture> restored = undo_.undo();
     if (!restored)
-        return false;
+        return {};
     picture_ = *restored;
-    commitWorkingPicture();
-    return true;
+    return commitWorkingPicture();
 }
 
 // ---- turning and resizing ------------------------------------------------------------------
 
-bool EditorSession::rotateWorkingPicture(int kind, int angle, bool rotateLeft)
+ChangeResult EditorSession::rotateWorkingPicture(int kind, int angle, bool rotateLeft)
 {
-    if (kind < TurnFree || kind > TurnMirrorHorizontal)
-        return false;
-    pushUndoStep();
+    if (kind < TurnFree || kind > TurnMirrorHorizontal || picture_.isNull())
+        return {};
     imaging::Picture turned = picture_;
     try {
         turnPicture(turned, kind, angle, rotateLeft);
-        picture_ = turned;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        return {ChangeStatus::Failed, turnFailedMessage(operationFailureReason(error))};
     }
-    commitWorkingPicture();
-    return true;
+    return applyChange(turned);
 }
 
-void EditorSession::resizeWorkingPicture(int width, int height)
+ChangeResult EditorSession::resizeWorkingPicture(int width, int height)
 {
-    pushUndoStep();
+    if (picture_.isNull())
+        return {};
     imaging::Picture sized = picture_;
     try {
         imaging::sizePicture(sized, width, height, imaging::SizeResample);
-        picture_ = sized;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        return {ChangeStatus::Failed, resizeFailedMessage(operationFailureReason(error))};
     }
-    commitWorkingPicture();
+    return applyChange(sized);
 }
 
 // ---- saving --------------------------------------------------------------------------------
@@ -486,6 +535,11 @@ QString EditorSession::changeSaveType(const QString& newExtension)
             return {};
         }
     }
+    if (const auto kept = unwritten_.find(workingFile_); kept != unwritten_.end() && target != workingFile_) {
+        // The copy holds the stale picture: the change kept in memory goes with the new name.
+        unwritten_[target] = kept->second;
+        unwritten_.erase(workingFile_);
+    }
     workingFile_ = target;
     shownFile_ = target;
     if (currentIndex_ >= 0 && currentIndex_ < int(entries_.size())) {
@@ -504,6 +558,8 @@ QString EditorSession::saveTargetFor(const QString& target) const
 
 QString EditorSession::saveCurrentPicture(const QString& target)
 {
+    if (const ChangeResult kept = writeKeptChange(workingFile_); !kept.written())
+        throw UnwrittenChangeError(kept.message);
     if (workingFile_.isEmpty() || !QFileInfo::exists(workingFile_))
         throw std::runtime_error("There is no working file to save.");
     const QString written = exportPicture(workingFile_, target);
@@ -538,6 +594,11 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
         ++picturesDone_;
         if (progress)
             progress(picturesDone_, pictureCount_, QFileInfo(written).fileName());
+        if (const ChangeResult kept = writeKeptChange(entry.workingFile); !kept.written()) {
+            result.failed << entry.workingFile;
+            result.unwritten = kept.message;
+            continue;
+        }
         try {
             result.writtenFiles << exportPicture(entry.workingFile, target + name);
             ++result.written;

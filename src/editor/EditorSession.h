@@ -14,6 +14,11 @@
 //   session.setWorkingPicture(result);
 //   session.commitWorkingPicture();         // writes the working file, new thumbnail
 // or in one call: session.applyChange(result).
+//
+// Every change reaches its working file through commitWorkingPicture(). When the file cannot
+// be written the change stays in memory (shown again when its entry is selected), the commit
+// says why, and saving that entry first tries the write again: a stale working file is never
+// saved in place of the change.
 
 #include "editor/FileList.h"
 #include "editor/RecentFiles.h"
@@ -21,13 +26,16 @@
 #include "editor/SourceFileInfo.h"
 #include "editor/TurnPicture.h"
 #include "editor/UndoRing.h"
+#include "editor/WorkingFileWrite.h"
 #include "imaging/Picture.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace editor {
@@ -85,6 +93,34 @@ struct SeriesSaveResult {
     int skipped = 0;           // answered "Abbrechen"
     QStringList failed;        // working files that could not be written
     QStringList writtenFiles;  // full target paths
+    QString unwritten;         // why a change kept in memory still could not be written
+};
+
+enum class ChangeStatus {
+    Written,   // the change is in the working picture and its working file
+    Unwritten, // in the working picture only: its working file could not be written
+    Failed,    // the operation failed: picture, undo ring and Modified are as they were
+    Nothing,   // nothing to do (no picture or working file, nothing to undo, unknown kind)
+};
+
+// What became of a change of the working picture.
+struct ChangeResult {
+    ChangeStatus status = ChangeStatus::Nothing;
+    QString message; // Unwritten and Failed: one sentence for the user
+
+    bool written() const { return status == ChangeStatus::Written; }
+};
+
+// Thrown by saveCurrentPicture() when the picture's change could still not be written to its
+// working file; what() is the sentence for the user.
+class UnwrittenChangeError : public std::runtime_error {
+public:
+    explicit UnwrittenChangeError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 class EditorSession {
@@ -130,17 +166,31 @@ public:
     // Puts a picture into the view; nothing is written until commitWorkingPicture().
     void setWorkingPicture(const imaging::Picture& picture) { picture_ = picture; }
     // pushUndoStep(), setWorkingPicture(), commitWorkingPicture() in one.
-    void applyChange(const imaging::Picture& result);
+    ChangeResult applyChange(const imaging::Picture& result);
 
     // Writes the working picture to its working file (BMP 32 bits in HighQuality, else JPEG
     // quality factor 4), makes a new numbered thumbnail, replaces the selected entry with it and
-    // sets Modified. False when nothing could be written (no picture or no working file).
-    bool commitWorkingPicture();
+    // sets Modified. Nothing without a picture or a working file. When the file cannot be
+    // written: Unwritten, the picture is kept in memory for its entry and saving refuses the
+    // stale file until a later write succeeds.
+    ChangeResult commitWorkingPicture();
+    // The series resize's write: JPEG quality factor 4 whatever HighQuality says; the entry,
+    // its thumbnail and Modified stay. A failure is kept in memory as above.
+    ChangeResult commitWorkingPictureAsJpeg();
 
-    // Loads a working file into the working picture. Does nothing when `path` is the file shown
-    // last and `force` is off. JPEG working files larger than 3600 pixels on a side are loaded
-    // with the longer side 3600 and the other round(other / longer * 3600). Errors leave the
-    // previous picture.
+    // The working file writer (tests put in one that fails); an empty one restores the default.
+    void setWorkingFileWriter(WorkingFileWriter writer);
+    // The current picture (any entry, for the second) holds a change its working file does not.
+    bool hasUnwrittenChange() const { return unwritten_.count(workingFile_) > 0; }
+    bool hasUnwrittenChanges() const { return !unwritten_.empty(); }
+    // The message of the last write that failed, and how many have failed so far.
+    QString lastWriteFailure() const { return lastWriteFailure_; }
+    int writeFailures() const { return writeFailures_; }
+
+    // Loads a working file into the working picture (a change kept in memory for it instead of
+    // the file). Does nothing when `path` is the file shown last and `force` is off. JPEG
+    // working files larger than 3600 pixels on a side are loaded with the longer side 3600 and
+    // the other round(other / longer * 3600). Errors leave the previous picture.
     ShowResult showWorkingFile(const QString& path, bool force);
     // The file shown last (empty before the first show).
     QString shownFile() const { return shownFile_; }
@@ -179,9 +229,9 @@ public:
 
     // ---- undo ----------------------------------------------------------------------------
     void pushUndoStep();
-    // Restores the newest step into the working picture and commits it (errors ignored).
-    // Returns false when nothing could be restored.
-    bool undoLastStep();
+    // Restores the newest step into the working picture and commits it. Nothing when there is
+    // no step.
+    ChangeResult undoLastStep();
     bool canUndo() const { return undo_.canUndo(); }
     void resetUndo() { undo_.reset(); }
     bool suppressUndo() const { return undo_.suppressed(); }
@@ -189,12 +239,12 @@ public:
     const UndoRing& undoRing() const { return undo_; }
 
     // ---- turning and resizing ------------------------------------------------------------
-    // Kinds 0..5 (see TurnPicture.h). Records an undo step, turns (errors leave the picture
-    // unturned), commits. False for a kind outside 0..5 (nothing done).
-    bool rotateWorkingPicture(int kind, int angle = 0, bool rotateLeft = false);
-    // Records an undo step, resamples to width x height (flag 2), commits. Sizes outside
-    // 1..25000 leave the picture as it was (still one undo step and a commit).
-    void resizeWorkingPicture(int width, int height);
+    // Kinds 0..5 (see TurnPicture.h). Turns, then records an undo step and commits. A failed
+    // turn changes nothing (Failed, with the reason); Nothing for a kind outside 0..5.
+    ChangeResult rotateWorkingPicture(int kind, int angle = 0, bool rotateLeft = false);
+    // Resamples to width x height (flag 2), then records an undo step and commits. Sizes outside
+    // 1..25000 or a failed resize change nothing (Failed, with the reason).
+    ChangeResult resizeWorkingPicture(int width, int height);
 
     // ---- saving --------------------------------------------------------------------------
     // The name the save dialog proposes: the working-file name with its marker turned back
@@ -212,13 +262,16 @@ public:
     // file in RecentPictures, writes the folder to "saveonepic.ini", Modified := false.
     // Returns the file written; throws on failure (Modified then unchanged). The window asks
     // the overwrite question before calling. Uses the working file as written, whatever
-    // HighQuality says.
+    // HighQuality says. A change kept in memory is written to the working file first; when
+    // that still fails, UnwrittenChangeError and nothing is exported.
     QString saveCurrentPicture(const QString& target);
     // Writes the working file of every list entry into `folder` (other files in WorkTempFolder
     // are left alone). For each target that exists, `question` is asked until it answers
     // SaveAllFromNowOn; no question means overwrite. Writes "saveallpic.ini", records the
     // folder in RecentSeries (or the one file in RecentPictures when the list has one entry),
-    // Modified := false, selects the last entry. Failures of single files are collected.
+    // Modified := false, selects the last entry. Failures of single files are collected; an
+    // entry whose change kept in memory still cannot be written is one of them (`unwritten`
+    // says why) and its stale working file is not exported.
     SeriesSaveResult saveSeries(const QString& folder, const OverwriteQuestion& question = {},
                                 const ProgressCallback& progress = {});
 
@@ -251,6 +304,14 @@ private:
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;
     bool isInWorkFolder(const QString& path) const;
+    ChangeResult writeWorkingPicture(bool seriesResize);
+    ChangeResult writeKeptChange(const QString& workingFile);
+
+    // A change the working file does not hold yet: the picture and whether it goes as BMP.
+    struct KeptChange {
+        imaging::Picture picture;
+        bool bmp32 = false;
+    };
 
     std::unique_ptr<SessionFolders> folders_;
     QString programFolder_;
@@ -266,6 +327,10 @@ private:
     bool newPictureFlag_ = false;
     int pictureCount_ = 0;
     int picturesDone_ = 0;
+    WorkingFileWriter writer_ = defaultWorkingFileWriter();
+    std::map<QString, KeptChange> unwritten_; // by working file
+    QString lastWriteFailure_;
+    int writeFailures_ = 0;
 };
 
 } // namespace editor

@@ -34,7 +34,7 @@ imaging::RedEyeSettings redEyeSettingsFor(int eyeIndex, int threshold, int light
 }
 
 RedEyeOutcome applyRedEyeRemoval(EditorSession& session, const QRect& region, int eyeIndex,
-                                 int threshold, int lightness)
+                                 int threshold, int lightness, ChangeResult* change)
 {
     if (session.workingPicture().isNull())
         return RedEyeOutcome::NoPicture;
@@ -44,7 +44,9 @@ RedEyeOutcome applyRedEyeRemoval(EditorSession& session, const QRect& region, in
         return RedEyeOutcome::NoColour;
     imaging::Picture result = session.workingPicture();
     imaging::removeRedEye(result, region, redEyeSettingsFor(eyeIndex, threshold, lightness));
-    session.applyChange(result);
+    const ChangeResult applied = session.applyChange(result);
+    if (change)
+        *change = applied;
     return RedEyeOutcome::Applied;
 }
 

@@ -12,6 +12,7 @@
 namespace editor {
 
 class EditorSession;
+struct ChangeResult;
 
 struct EyeColour {
     const char* name; // German list entry, a tr() text of the context "editor::RedeyePanel"
@@ -42,8 +43,10 @@ enum class RedEyeOutcome {
 
 // "Rote Augen entfernen": records one undo step, recolours the red pixels inside `region`
 // (picture coordinates) and writes the working file, so that the change is kept and counted
-// as a change of the picture whichever way the user leaves red-eye mode.
+// as a change of the picture whichever way the user leaves red-eye mode. `change` (when
+// given) gets what became of the change when it was Applied (a working file that could not
+// be written among it).
 RedEyeOutcome applyRedEyeRemoval(EditorSession& session, const QRect& region, int eyeIndex,
-                                 int threshold, int lightness);
+                                 int threshold, int lightness, ChangeResult* change = nullptr);
 
 } // namespace editor

@@ -2,7 +2,6 @@
 
 #include "editor/DropShadow.h"
 #include "editor/EditorSession.h"
-#include "editor/HandOverFiles.h"
 #include "imaging/Geometry.h"
 
 #include <cmath>
@@ -47,6 +46,7 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
         session.resetUndo();
         // An entry whose file cannot be shown is left alone: the operation would otherwise
         // work on the previous picture and write it over this entry.
+        const int writeFailuresBefore = session.writeFailures();
         const bool ok = shown.shown && operation(session, i);
         if (!ok)
             result.failed << entry.displayName;
@@ -55,6 +55,11 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
             hooks.progress(i + 1, count);
         if (hooks.processEvents)
             hooks.processEvents();
+        if (session.writeFailures() != writeFailuresBefore) {
+            result.unwritten = session.lastWriteFailure();
+            result.aborted = i + 1 < count;
+            break;
+        }
         if (i + 1 < count && hooks.abortRequested && hooks.abortRequested()) {
             result.aborted = true;
             break;
@@ -76,12 +81,11 @@ bool resizeEntryForSeries(EditorSession& session, int width)
     imaging::Picture sized = session.workingPicture();
     try {
         imaging::sizePicture(sized, width, seriesResizeHeight(sized.size(), width), imaging::SizeResample);
-        writeHandOverPicture(sized, session.workingFile(), false);
     } catch (const std::exception&) {
         return false;
     }
     session.setWorkingPicture(sized);
-    return true;
+    return session.commitWorkingPictureAsJpeg().written();
 }
 
 SeriesRunResult runResizeSeries(EditorSession& session, int width, const SeriesHooks& hooks)
@@ -102,7 +106,7 @@ bool shadowEntryForSeries(EditorSession& session, QRgb colour)
     } catch (const std::exception&) {
         return false;
     }
-    return session.commitWorkingPicture();
+    return session.commitWorkingPicture().written();
 }
 
 SeriesRunResult runShadowSeries(EditorSession& session, QRgb colour, const SeriesHooks& hooks)

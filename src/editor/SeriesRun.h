@@ -5,7 +5,9 @@
 // runSeries visits the entries in list order. For each: select it, show its working file
 // again as a click would (forced, so the picture comes fresh from its file; the undo ring is
 // emptied), apply the operation, let pending events run, then read the abort flag. The busy
-// hook is on for the whole run and switched off on every exit path.
+// hook is on for the whole run and switched off on every exit path. A change whose working
+// file cannot be written stops the run there (the change is kept in memory, see
+// EditorSession.h): the next pictures would meet the same full disk or missing folder.
 //
 // Operations that need a tool window (brightness, automatic improvement, colour, sharpen,
 // watermark) plug in as a SeriesOperation of their own; resizeEntryForSeries and
@@ -38,6 +40,7 @@ struct SeriesRunResult {
     int visited = 0;      // entries the operation was applied to
     bool aborted = false; // the abort flag stopped the run before the last entry
     QStringList failed;   // display names of entries the operation could not do
+    QString unwritten;    // set when a working file could not be written: why (the run stopped)
 };
 
 SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operation,
@@ -50,7 +53,7 @@ int seriesResizeHeight(QSize size, int width);
 // "Bei allen Bildern die Größe verändern": the working picture resized to
 // width x round(width / (w / h)) (at least 1) with resampling, written as JPEG quality factor 4
 // straight to the entry's working file; the thumbnail stays. False for a width outside
-// 1..25000 or a write error (the working file is then unchanged).
+// 1..25000 or a failed resize (nothing changed) or write (the change is kept in memory).
 bool resizeEntryForSeries(EditorSession& session, int width);
 // The whole run; afterwards Modified is set (when at least one picture was visited).
 SeriesRunResult runResizeSeries(EditorSession& session, int width, const SeriesHooks& hooks = {});

@@ -48,21 +48,6 @@ private:
     QString result_;
 };
 
-HandOverResult done(bool undoRecorded)
-{
-    HandOverResult result;
-    result.status = HandOverStatus::Done;
-    result.undoRecorded = undoRecorded;
-    return result;
-}
-
-HandOverResult commitFailure(const EditorSession& session, bool undoRecorded)
-{
-    return HandOverResult::failed(
-        QStringLiteral("The working file '%1' could not be written.").arg(session.workingFile()),
-        undoRecorded);
-}
-
 } // namespace
 
 HandOverResult HandOverResult::failed(const QString& message, bool undoRecorded)
@@ -71,6 +56,27 @@ HandOverResult HandOverResult::failed(const QString& message, bool undoRecorded)
     result.status = HandOverStatus::Failed;
     result.error = message;
     result.undoRecorded = undoRecorded;
+    return result;
+}
+
+HandOverResult HandOverResult::committed(const ChangeResult& change, bool undoRecorded)
+{
+    HandOverResult result;
+    result.undoRecorded = undoRecorded;
+    switch (change.status) {
+    case ChangeStatus::Written:
+        result.status = HandOverStatus::Done;
+        break;
+    case ChangeStatus::Unwritten:
+        result.status = HandOverStatus::Unwritten;
+        result.error = change.message;
+        break;
+    case ChangeStatus::Failed:
+    case ChangeStatus::Nothing:
+        result.status = HandOverStatus::Failed;
+        result.error = change.message.isEmpty() ? QStringLiteral("There is no picture to hand back.") : change.message;
+        break;
+    }
     return result;
 }
 
@@ -139,9 +145,7 @@ HandOverResult runFileHandOver(EditorSession& session, FileTool tool, const File
     if (toolResult.asNewPicture && toolResult.picture) {
         if (session.addNewPicture(*toolResult.picture).isEmpty())
             return HandOverResult::failed(QStringLiteral("The result could not be added as a new picture."), false);
-        if (!session.commitWorkingPicture())
-            return commitFailure(session, false);
-        return done(false);
+        return HandOverResult::committed(session.commitWorkingPicture(), false);
     }
 
     const bool undoRecorded = !session.suppressUndo();
@@ -158,9 +162,7 @@ HandOverResult runFileHandOver(EditorSession& session, FileTool tool, const File
         return HandOverResult::failed(failureText(error), undoRecorded);
     }
     session.setWorkingPicture(loaded);
-    if (!session.commitWorkingPicture())
-        return commitFailure(session, undoRecorded);
-    return done(undoRecorded);
+    return HandOverResult::committed(session.commitWorkingPicture(), undoRecorded);
 }
 
 // ---- bitmap copy -----------------------------------------------------------------------------
@@ -189,9 +191,7 @@ HandOverResult runBitmapCopy(EditorSession& session, const BitmapToolRun& run)
             result.convertTo(24);
         session.setWorkingPicture(result);
     }
-    if (!session.commitWorkingPicture())
-        return commitFailure(session, undoRecorded);
-    return done(undoRecorded);
+    return HandOverResult::committed(session.commitWorkingPicture(), undoRecorded);
 }
 
 } // namespace editor

@@ -32,7 +32,11 @@ enum class HandOverStatus {
     Done,      // the result is in the working picture and its working file
     Cancelled, // the tool was left without OK (or a series run was stopped before it began)
     Failed,    // writing or loading a hand-over file failed; `error` says why
+    Unwritten, // the result is in the working picture, but its working file could not be
+               // written (the session keeps the change in memory); `error` says why
 };
+
+struct ChangeResult;
 
 struct HandOverResult {
     HandOverStatus status = HandOverStatus::Cancelled;
@@ -40,7 +44,11 @@ struct HandOverResult {
     bool undoRecorded = false; // an undo step was recorded (it stays after a failure)
 
     bool done() const { return status == HandOverStatus::Done; }
+    // The working picture holds the tool's result (the view must follow).
+    bool pictureChanged() const { return status == HandOverStatus::Done || status == HandOverStatus::Unwritten; }
     static HandOverResult failed(const QString& message, bool undoRecorded);
+    // Done, or Unwritten with the session's sentence.
+    static HandOverResult committed(const ChangeResult& change, bool undoRecorded);
 };
 
 // Switches HighQuality off for its lifetime when `off` is set, and puts back the value it had

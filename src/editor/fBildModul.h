@@ -72,6 +72,7 @@ public:
 
     // ---- operations other windows call --------------------------------------------------
     void PushUndoStep();
+    // Writes the working file; a file that cannot be written is reported.
     void CommitWorkingPicture();
     // Shows a working file; false when it could not be shown.
     bool ShowWorkingFile(const QString& path, bool force);
@@ -122,6 +123,8 @@ public:
     // ---- for registered tools ---------------------------------------------------------------
     // Brings view, list and commands in step after a tool changed the working picture.
     void refreshPictureState();
+    // Shows the sentence of a change that failed or could not be written (nothing otherwise).
+    void reportChange(const ChangeResult& change);
     // Asks a running series read to stop (Escape in a tool window).
     void abortReading() { AbortReading = true; }
 

@@ -343,6 +343,11 @@ bool TBildModulForm::BildSpeichernClick()
     try {
         widgets::WaitCursor wait;
         session_->saveCurrentPicture(chosen->path);
+    } catch (const UnwrittenChangeError& error) {
+        dialogs.warning(this, values_.windowTitle,
+                        tr("Das Bild konnte nicht gespeichert werden:") + QLatin1Char(' ') + target
+                            + QLatin1Char('\n') + error.message());
+        return false;
     } catch (const std::exception&) {
         dialogs.warning(this, values_.windowTitle,
                         tr("Das Bild konnte nicht gespeichert werden:") + QLatin1Char(' ') + target);
@@ -407,9 +412,11 @@ bool TBildModulForm::BilderserieSpeichernClick()
         QStringList names;
         for (const QString& f : result.failed)
             names << displayNameFor(QFileInfo(f).fileName());
-        dialogs.warning(this, values_.windowTitle,
-                        tr("Diese Bilder konnten nicht gespeichert werden:") + QLatin1Char('\n')
-                            + names.join(QLatin1Char('\n')));
+        QString text = tr("Diese Bilder konnten nicht gespeichert werden:") + QLatin1Char('\n')
+                       + names.join(QLatin1Char('\n'));
+        if (!result.unwritten.isEmpty())
+            text += QLatin1Char('\n') + result.unwritten;
+        dialogs.warning(this, values_.windowTitle, text);
         return false;
     }
     dialogs.information(this, values_.windowTitle, tr("Alle Bilder wurden gespeichert!"));

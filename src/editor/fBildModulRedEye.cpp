@@ -76,15 +76,17 @@ void TBildModulForm::DoBitBtnClick()
         return;
     }
     const QRect region = RedeyeRegionTool->region();
+    ChangeResult change;
     try {
         widgets::WaitCursor wait;
         applyRedEyeRemoval(*session_, region, RedeyePanelWidget->eyeIndex(),
-                           RedeyePanelWidget->threshold(), RedeyePanelWidget->lightness());
+                           RedeyePanelWidget->threshold(), RedeyePanelWidget->lightness(), &change);
     } catch (const std::exception& e) {
         dialogs.warning(this, values_.windowTitle, QString::fromLocal8Bit(e.what()));
     }
     refreshPictureState();
     restoreRedeyeRegion(region);
+    reportChange(change);
 }
 
 void TBildModulForm::restoreRedeyeRegion(const QRect& region)

@@ -56,12 +56,21 @@ void TBildModulForm::CommitWorkingPicture()
 {
     if (!session_)
         return;
+    ChangeResult change;
     {
         widgets::WaitCursor wait;
-        session_->commitWorkingPicture();
+        change = session_->commitWorkingPicture();
         refreshPictureState();
     }
     QCoreApplication::processEvents();
+    reportChange(change);
+}
+
+void TBildModulForm::reportChange(const ChangeResult& change)
+{
+    if (change.message.isEmpty())
+        return;
+    widgets::DialogService::instance().warning(this, values_.windowTitle, change.message);
 }
 
 bool TBildModulForm::ShowWorkingFile(const QString& path, bool force)
@@ -77,9 +86,13 @@ void TBildModulForm::RotateWorkingPicture(int kind, int angle, bool rotateLeft)
 {
     if (!session_ || session_->workingPicture().isNull())
         return;
-    widgets::WaitCursor wait;
-    session_->rotateWorkingPicture(kind, angle, rotateLeft);
-    refreshPictureState();
+    ChangeResult change;
+    {
+        widgets::WaitCursor wait;
+        change = session_->rotateWorkingPicture(kind, angle, rotateLeft);
+        refreshPictureState();
+    }
+    reportChange(change);
 }
 
 // ---- picture commands -------------------------------------------------------------------
@@ -124,21 +137,29 @@ void TBildModulForm::BitBtnNew8Click()
     form.prepareForResize(picture.width(), picture.height());
     if (widgets::DialogService::instance().runModal(&form) != QDialog::Accepted)
         return;
-    widgets::WaitCursor wait;
-    session_->resizeWorkingPicture(form.newWidth(), form.newHeight());
-    refreshPictureState();
+    ChangeResult change;
+    {
+        widgets::WaitCursor wait;
+        change = session_->resizeWorkingPicture(form.newWidth(), form.newHeight());
+        refreshPictureState();
+    }
+    reportChange(change);
 }
 
 void TBildModulForm::UndoBitBtnNewClick()
 {
     if (!session_ || !session_->canUndo())
         return;
-    widgets::WaitCursor wait;
-    // Red-eye mode keeps the marked eyes, so they can be treated again with other settings.
-    const QRect markedRegion = RedeyeMode ? RedeyeRegionTool->region() : QRect();
-    session_->undoLastStep();
-    refreshPictureState();
-    restoreRedeyeRegion(markedRegion);
+    ChangeResult change;
+    {
+        widgets::WaitCursor wait;
+        // Red-eye mode keeps the marked eyes, so they can be treated again with other settings.
+        const QRect markedRegion = RedeyeMode ? RedeyeRegionTool->region() : QRect();
+        change = session_->undoLastStep();
+        refreshPictureState();
+        restoreRedeyeRegion(markedRegion);
+    }
+    reportChange(change);
 }
 
 // ---- the view and the zoom --------------------------------------------------------------
@@ -226,7 +247,10 @@ void TBildModulForm::showQuickView()
     view->setObjectName(QStringLiteral("QuickViewForm"));
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-    if (!view->loadFile(session_->workingFile(), size)) {
+    // A change its working file does not hold yet is shown from memory.
+    const bool shown = session_->hasUnwrittenChange() ? view->showPicture(session_->workingPicture(), size)
+                                                      : view->loadFile(session_->workingFile(), size);
+    if (!shown) {
         delete view;
         return;
     }

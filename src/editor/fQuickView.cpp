@@ -35,6 +35,16 @@ bool TQuickViewForm::loadFile(const QString& path, QSize screenSize)
     } catch (const std::exception&) {
         image = QImage();
     }
+    return showImage(image, screenSize);
+}
+
+bool TQuickViewForm::showPicture(const imaging::Picture& picture, QSize screenSize)
+{
+    return showImage(picture.isNull() ? QImage() : picture.toDisplayImage(), screenSize);
+}
+
+bool TQuickViewForm::showImage(const QImage& image, QSize screenSize)
+{
     if (image.isNull()) {
         ImagePanel->clear();
         shownSize_ = QSize();

@@ -3,6 +3,8 @@
 // picture centred on black. Any key or mouse click closes it. A file that cannot be loaded
 // closes it at once.
 
+#include "imaging/Picture.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -17,6 +19,8 @@ public:
     // Loads the file and lays it out for a screen of this size; false (and the window closed)
     // when the file cannot be loaded.
     bool loadFile(const QString& path, QSize screenSize);
+    // The same for a picture in memory (a change its working file does not hold yet).
+    bool showPicture(const imaging::Picture& picture, QSize screenSize);
     // Loads the file for the window's screen and runs the window full-screen through the
     // DialogService; returns at once with Rejected on a loading error.
     int showFile(const QString& path);
@@ -31,6 +35,7 @@ protected:
 
 private:
     void centrePicture();
+    bool showImage(const QImage& image, QSize screenSize);
 
     QLabel* ImagePanel;
     QSize shownSize_;

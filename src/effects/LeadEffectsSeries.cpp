@@ -19,7 +19,7 @@ editor::SeriesOperation adjustEachPicture(std::function<void(imaging::Picture&)>
         } catch (const imaging::ImagingError&) {
             return false;
         }
-        return session.commitWorkingPicture();
+        return session.commitWorkingPicture().written();
     };
 }
 

@@ -116,7 +116,7 @@ TEST_F(OpenSeries, AbortKeepsWhatWasReadAndAnEmptyFolderChangesNothing)
     EXPECT_EQ(result.skipped, 1);
     EXPECT_TRUE(session().entries().empty());
     EXPECT_TRUE(session().workingPicture().isNull());
-    EXPECT_FALSE(session().commitWorkingPicture());
+    EXPECT_EQ(session().commitWorkingPicture().status, editor::ChangeStatus::Nothing);
 }
 
 TEST_F(OpenSeries, NamesDifferingOnlyInCaseGetWorkingFilesOfTheirOwn)

@@ -64,24 +64,28 @@ TEST_F(Turning, FreeRotationGrowsTheCanvasWithWhiteCornersAndRecordsOneStepEach)
 {
     writePicture(sourceFile("dark.bmp"), imaging::Picture(40, 20, 24, qRgb(0, 0, 0)));
     ASSERT_TRUE(session().openSinglePicture(sourceFile("dark.bmp")).opened);
-    EXPECT_TRUE(session().rotateWorkingPicture(editor::TurnFree, 45));
+    EXPECT_TRUE(session().rotateWorkingPicture(editor::TurnFree, 45).written());
     const imaging::Picture& turned = session().workingPicture();
     EXPECT_EQ(turned.size(), QSize(42, 42)); // round(40 cos 45 + 20 sin 45) both ways
     EXPECT_EQ(pixelAt(turned, 0, 0), (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(pixelAt(turned, 21, 21), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(session().undoRing().count(), 1);
 
-    EXPECT_FALSE(session().rotateWorkingPicture(9));
+    EXPECT_EQ(session().rotateWorkingPicture(9).status, editor::ChangeStatus::Nothing);
     EXPECT_EQ(session().undoRing().count(), 1);
 
-    session().resizeWorkingPicture(21, 21);
+    EXPECT_TRUE(session().resizeWorkingPicture(21, 21).written());
     EXPECT_EQ(session().workingPicture().size(), QSize(21, 21));
     EXPECT_EQ(imaging::readPictureInfo(session().workingFile()).width, 21);
-    // A size the imaging layer refuses leaves the picture, yet counts as a step and a commit.
-    session().resizeWorkingPicture(0, 10);
+    // A size the imaging layer refuses changes nothing and says so: no step, no commit.
+    session().setModified(false);
+    const editor::ChangeResult refused = session().resizeWorkingPicture(0, 10);
+    EXPECT_EQ(refused.status, editor::ChangeStatus::Failed);
+    EXPECT_TRUE(refused.message.startsWith("Die Größe des Bildes konnte nicht verändert werden ("))
+        << refused.message.toStdString();
     EXPECT_EQ(session().workingPicture().size(), QSize(21, 21));
-    EXPECT_EQ(session().undoRing().count(), 3);
-    EXPECT_TRUE(session().undoLastStep());
-    EXPECT_TRUE(session().undoLastStep());
+    EXPECT_EQ(session().undoRing().count(), 2);
+    EXPECT_FALSE(session().modified());
+    EXPECT_TRUE(session().undoLastStep().written());
     EXPECT_EQ(session().workingPicture().size(), QSize(42, 42));
 }

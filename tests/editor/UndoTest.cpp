@@ -31,14 +31,14 @@ TEST_F(Undo, ThreeChangesAndThreeUndosGiveThePictureAsOpened)
     for (int n = 1; n <= 3; ++n)
         session().applyChange(state(n));
     EXPECT_TRUE(session().workingPicture() == state(3));
-    EXPECT_TRUE(session().undoLastStep());
+    EXPECT_TRUE(session().undoLastStep().written());
     EXPECT_TRUE(session().workingPicture() == state(2));
-    EXPECT_TRUE(session().undoLastStep());
+    EXPECT_TRUE(session().undoLastStep().written());
     EXPECT_TRUE(session().canUndo());
-    EXPECT_TRUE(session().undoLastStep());
+    EXPECT_TRUE(session().undoLastStep().written());
     EXPECT_TRUE(session().workingPicture() == opened_);
     EXPECT_FALSE(session().canUndo());
-    EXPECT_FALSE(session().undoLastStep());
+    EXPECT_EQ(session().undoLastStep().status, editor::ChangeStatus::Nothing);
     // The undo is itself written to the working file.
     EXPECT_EQ(imaging::loadPicture(session().workingFile()).size(), opened_.size());
     EXPECT_TRUE(session().modified());
@@ -55,7 +55,7 @@ TEST_F(Undo, ThirtyChangesKeepTheLastTwentyFive)
     for (int k = 1; k <= 25; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(session().canUndo());
-        ASSERT_TRUE(session().undoLastStep());
+        ASSERT_TRUE(session().undoLastStep().written());
         EXPECT_TRUE(session().workingPicture() == states[30 - k]);
     }
     EXPECT_FALSE(session().canUndo());
@@ -82,7 +82,7 @@ TEST_F(Undo, SuppressedStepsMakeOneStepOfSeveralChanges)
     session().applyChange(state(2));
     session().setSuppressUndo(false);
     EXPECT_EQ(session().undoRing().count(), 1);
-    EXPECT_TRUE(session().undoLastStep());
+    EXPECT_TRUE(session().undoLastStep().written());
     EXPECT_TRUE(session().workingPicture() == opened_);
     EXPECT_FALSE(session().canUndo());
 }

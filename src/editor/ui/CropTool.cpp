@@ -30,7 +30,7 @@ CropToolResult runCropTool(QWidget* parent, EditorSession& session, const widget
     });
     keptChoices() = form.choices();
     reportHandOverFailure(parent, look.windowTitle, handOver);
-    result.accepted = handOver.done();
+    result.accepted = handOver.pictureChanged();
     result.perspectiveUsed = result.accepted && form.perspectiveChosen();
     return result;
 }

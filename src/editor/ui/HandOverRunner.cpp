@@ -18,7 +18,7 @@ ToolOutcome runToolWindow(QDialog* window)
 
 bool reportHandOverFailure(QWidget* parent, const QString& title, const HandOverResult& result)
 {
-    if (result.status != HandOverStatus::Failed)
+    if (result.status != HandOverStatus::Failed && result.status != HandOverStatus::Unwritten)
         return false;
     widgets::DialogService::instance().warning(parent, title, result.error);
     return true;

@@ -20,7 +20,8 @@ class EditorSession;
 // Shows the window modally; Ok when it was accepted.
 ToolOutcome runToolWindow(QDialog* window);
 
-// Shows the message of a failed hand-over as a warning; nothing for Done or Cancelled.
+// Shows the message of a failed or unwritten hand-over as a warning; nothing for Done or
+// Cancelled.
 // True when a message was shown.
 bool reportHandOverFailure(QWidget* parent, const QString& title, const HandOverResult& result);
 

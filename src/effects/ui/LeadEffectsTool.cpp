@@ -29,7 +29,7 @@ bool runLeadEffectsTool(QWidget* parent, editor::EditorSession& session, std::ui
         },
         [&](QDialog&, BitmapCopyReturn& back) { state.ApplyToWorkingPicture(back); });
     editor::reportHandOverFailure(parent, look.windowTitle, result);
-    return result.done();
+    return result.pictureChanged();
 }
 
 void registerLeadEffectsCommands(editor::ToolRegistry& tools)

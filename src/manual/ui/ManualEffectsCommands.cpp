@@ -57,7 +57,7 @@ EffectsEditorLink editorLink(editor::TBildModulForm& form)
 void reportAndRefresh(editor::TBildModulForm& form, const editor::HandOverResult& result)
 {
     editor::reportHandOverFailure(&form, form.startValues().windowTitle, result);
-    if (result.done())
+    if (result.pictureChanged())
         form.refreshPictureState();
 }
 

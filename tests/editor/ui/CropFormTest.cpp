@@ -337,7 +337,7 @@ TEST_F(CropToolTest, OkRecordsOneUndoStepCancelNone)
     EXPECT_EQ(session->undoRing().count(), 1);
     EXPECT_EQ(session->workingPicture().size(), QSize(200, 150));
     EXPECT_TRUE(QFile::exists(session->userDataFolder() + "Assign.jpg")); // not deleted
-    ASSERT_TRUE(session->undoLastStep());
+    ASSERT_TRUE(session->undoLastStep().written());
     EXPECT_EQ(session->workingPicture().size(), QSize(400, 300));
 }
 

@@ -29,7 +29,7 @@ TEST_F(BitmapCopyTest, OkRecordsTheToolsUndoStepAndCommitsItsResult)
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_TRUE(session().modified());
     EXPECT_EQ(imaging::loadPicture(session().workingFile()).size(), QSize(8, 6));
-    ASSERT_TRUE(session().undoLastStep());
+    ASSERT_TRUE(session().undoLastStep().written());
     EXPECT_EQ(session().workingPicture(), opened);
 }
 

@@ -134,7 +134,7 @@ TEST_F(FileHandOverTest, AToolThatWritesItsResultIntoTheFileIsLoadedFromThere)
     EXPECT_EQ(session().workingPicture().size(), QSize(12, 8));
     EXPECT_TRUE(allNear(session().workingPicture(), colour, 0));
     // The undo step holds the picture as it was before.
-    ASSERT_TRUE(session().undoLastStep());
+    ASSERT_TRUE(session().undoLastStep().written());
     EXPECT_EQ(session().workingPicture().size(), QSize(40, 30));
 }
 
