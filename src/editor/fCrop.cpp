@@ -495,7 +495,10 @@ void TCropForm::saveClicked()
     widgets::SaveFileRequest request;
     request.title = tr("Bild speichern");
     request.startFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.proposedName = QFileInfo(handOverPath_).completeBaseName() + QStringLiteral(".jpg");
+    // The picture's own name; a picture without one (a new picture) gets the hand-over file's.
+    request.proposedName = pictureName_.isEmpty()
+        ? QFileInfo(handOverPath_).completeBaseName() + QStringLiteral(".jpg")
+        : pictureName_;
     request.nameFilters = cutPictureSaveFilters();
     request.defaultSuffix = QStringLiteral("jpg");
     const auto chosen = dialogs.saveFile(this, request);

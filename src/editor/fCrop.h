@@ -56,6 +56,8 @@ public:
 
     void setHandOverPath(const QString& path) { handOverPath_ = path; }
     QString handOverPath() const { return handOverPath_; }
+    // The name "Bild speichern" proposes: the picture's own ("chelsea.png").
+    void setPictureName(const QString& name) { pictureName_ = name; }
 
     CropChoices choices() const { return choices_; }
     void setChoices(const CropChoices& choices);
@@ -100,6 +102,7 @@ private:
 
     widgets::ToolLook look_;
     QString handOverPath_;
+    QString pictureName_;
     CropChoices choices_;
     imaging::Picture picture_;
     widgets::PictureUndoStack undo_{1};

@@ -23,6 +23,9 @@ CropToolResult runCropTool(QWidget* parent, EditorSession& session, const widget
     CropToolResult result;
     TCropForm form(look, parent);
     form.setChoices(keptChoices());
+    const int index = session.currentIndex();
+    if (index >= 0 && index < int(session.entries().size()))
+        form.setPictureName(session.entries()[std::size_t(index)].displayName);
     form.setWindowState(form.windowState() | Qt::WindowMaximized);
     const HandOverResult handOver = runFileHandOver(session, FileTool::Crop, [&](const FileHandOverCall& call) {
         form.setHandOverPath(call.path);

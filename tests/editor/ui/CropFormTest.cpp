@@ -341,6 +341,20 @@ TEST_F(CropToolTest, OkRecordsOneUndoStepCancelNone)
     EXPECT_EQ(session->workingPicture().size(), QSize(400, 300));
 }
 
+// "Bild speichern" proposes the picture's own name, not the hand-over file's.
+TEST_F(CropToolTest, SaveProposesThePicturesOwnName)
+{
+    run([this](TCropForm& form) {
+        dialogs().queueSaveCancel();
+        press(form, "btnSave");
+        press(form, "AbortZuschneidenBitBtn");
+    });
+    ASSERT_FALSE(dialogs().log().empty());
+    const auto& asked = dialogs().log().back();
+    EXPECT_EQ(asked.kind, widgets::DialogKind::SaveFile);
+    EXPECT_EQ(asked.text, QStringLiteral("a.jpg"));
+}
+
 TEST_F(CropToolTest, SecondOpeningKeepsTheFormatAndPerspectiveIsReported)
 {
     run([](TCropForm& form) {
