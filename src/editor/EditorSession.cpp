@@ -4,6 +4,7 @@
 #include "app/MarkerFiles.h"
 #include "app/TextHelpers.h"
 #include "editor/Exif.h"
+#include "editor/NaturalOrder.h"
 #include "editor/PictureTransfer.h"
 #include "editor/Thumbnails.h"
 #include "editor/TurnPicture.h"
@@ -342,11 +343,12 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
     OpenResult result;
     QDir dir(folder);
     QStringList names;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+    for (const QString& name : dir.entryList(QDir::Files))
         if (qualifiesForSeries(name))
             names << name;
     if (names.isEmpty())
         return result;
+    sortNaturally(names);
 
     undo_.reset();
     modified_ = false;

@@ -87,6 +87,14 @@ TEST_F(OpenSeries, ReadsEveryFormatAndSkipsUnreadableFiles)
     EXPECT_FALSE(session().firstStartPending());
 }
 
+TEST_F(OpenSeries, ListsInTheOrderAFileManagerShows)
+{
+    for (const char* name : {"Samsung.jpg", "chelsea.jpg", "IMG_10.jpg", "IMG_2.jpg"})
+        makeSource(name, 8, 6);
+    ASSERT_TRUE(session().readSeries(source_).opened);
+    EXPECT_EQ(displayNames(session()), (QStringList{"chelsea.jpg", "IMG_2.jpg", "IMG_10.jpg", "Samsung.jpg"}));
+}
+
 TEST_F(OpenSeries, AbortKeepsWhatWasReadAndAnEmptyFolderChangesNothing)
 {
     for (int i = 0; i < 5; ++i)
