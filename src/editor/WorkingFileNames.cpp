@@ -113,6 +113,11 @@ QString exportTargetFor(const QString& workingFileName, const QString& target)
     const auto format = sourceFormatOfWorkingFile(workingFileName);
     if (!format)
         return {};
+    // A folder gets the picture under its own name, never a nameless ".png".
+    if (target.endsWith(QLatin1Char('/')) || QFileInfo(target).isDir()) {
+        const QString folder = target.endsWith(QLatin1Char('/')) ? target : target + QLatin1Char('/');
+        return folder + displayNameFor(workingFileName);
+    }
     const QFileInfo info(target);
     QString name = info.fileName();
     if (!format->marker.isEmpty())

@@ -40,7 +40,8 @@ QString bareStemOf(const QString& workingFileName);
 
 // The file the export of a working file writes when aimed at `target`: the target's file name
 // with every occurrence of the marker removed (any case) and its extension replaced by the
-// marker's; same folder as `target`. Empty when the working file names no format.
+// marker's; same folder as `target`. A folder as `target` (an existing one, or a path ending in
+// "/") gets the working file's display name in it. Empty when the working file names no format.
 QString exportTargetFor(const QString& workingFileName, const QString& target);
 
 // ThumbFolder + "_THUMB_" + working-file name.

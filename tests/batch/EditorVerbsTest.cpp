@@ -72,6 +72,16 @@ TEST_F(EditorVerbs, ImportThenExportRoundTripsThroughTheWorkingFile)
     r = cli({"export", path("work/photo.jpg"), path("out/copy.jpg")});
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(bytesOf(path("out/copy.jpg")), bytesOf(path("photo.jpg")));
+
+    // A folder as target gets the picture under its own name, with or without the slash.
+    for (const QString& folder : {path("out"), path("out") + '/'}) {
+        QFile::remove(path("out/Scan.tif"));
+        r = cli({"export", path("work/Scan_tif_ff.jpg"), folder});
+        ASSERT_EQ(r.code, 0) << r.err.constData();
+        EXPECT_EQ(r.out, (path("out/Scan.tif") + '\n').toUtf8());
+        EXPECT_TRUE(QFile::exists(path("out/Scan.tif")));
+        EXPECT_FALSE(QFile::exists(path("out/.tif")));
+    }
 }
 
 TEST_F(EditorVerbs, ThumbAndTurn)

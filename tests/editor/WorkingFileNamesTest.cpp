@@ -68,6 +68,10 @@ TEST(WorkingFileNames, ExportTargetTakesTheMarkersExtension)
         {"g_gif_ff.jpg", "/o/g_gif_ff.jpg", "/o/g.gif"},
         {"m_bmp_ff.jpg", "/o/holiday", "/o/holiday.bmp"},
         {"noformat.bmp", "/o/x.bmp", ""},
+        // A folder: the picture's own name in it, not a hidden ".png".
+        {"c_png_ff.jpg", "/out/", "/out/c.png"},
+        {"b.jpg", "/out/", "/out/b.jpg"},
+        {"a_tif_ff.jpg", "/", "/a.tif"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.working);
