@@ -106,7 +106,10 @@ void TBildModulForm::RoteAugenZurueckBitBtnClick()
     FileListBox->setEnabled(true);
     if (!settings_.hideToolButtons)
         EffectsPanel->show();
-    CommitWorkingPicture();
+    // Every change made here was written when it was made; only one that could not be written
+    // is tried again. Leaving without a change leaves the picture unmodified.
+    if (session_ && session_->hasUnwrittenChanges())
+        CommitWorkingPicture();
     ViewLEADImage->setTool(nullptr);
     RedeyeRegionTool->clearRegion();
     RedeyeMode = false;

@@ -151,17 +151,18 @@ TEST_F(RedEyeModeTest, TwoApplicationsAndTwoUndosRestoreThePictureAndKeepTheRegi
     EXPECT_TRUE(picture() == black);
 }
 
-TEST_F(RedEyeModeTest, FertigZurueckWritesTheWorkingFileOnceAndBringsTheToolButtonsBack)
+TEST_F(RedEyeModeTest, FertigZurueckWithoutAChangeLeavesThePictureUnmodifiedAndBringsTheToolButtonsBack)
 {
     openFace();
     enterRedeyeMode();
     drag({8, 8}, {32, 16});
     EXPECT_FALSE(window().session()->modified());
     const QString workingFile = window().session()->workingFile();
-    QFile::remove(workingFile);
+    const QByteArray before = editortest::fileBytes(workingFile);
     QTest::mouseClick(child<QPushButton>("RoteAugenZurueckBitBtn"), Qt::LeftButton);
-    EXPECT_TRUE(QFileInfo::exists(window().session()->workingFile()));
-    EXPECT_TRUE(window().session()->modified());
+    EXPECT_EQ(window().session()->workingFile(), workingFile);
+    EXPECT_EQ(editortest::fileBytes(workingFile), before);
+    EXPECT_FALSE(window().session()->modified()) << "closing must not ask about changes nobody made";
     EXPECT_FALSE(window().redeyeMode());
     EXPECT_FALSE(child<QWidget>("RedeyePanel")->isVisible());
     EXPECT_TRUE(child<QWidget>("EffectsPanel")->isVisible());
