@@ -322,10 +322,15 @@ void TAm::OpenEditor()
     if (!openEditor_)
         return;
     openEditor_(*this);
-    // The editor has closed itself: that ends the run.
+    // The editor has closed itself: that ends the run. The start window is hidden by now; once
+    // the About box had been shown and closed, close() on it delivered no close event and the
+    // program went on without a window, so a hidden start window announces the end itself.
     if (!editor_ || !editor_->isVisible()) {
         editorFinished_ = true;
-        close();
+        if (isVisible())
+            close();
+        else
+            emit startWindowClosed();
     }
 }
 

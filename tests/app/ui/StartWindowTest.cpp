@@ -121,6 +121,26 @@ TEST_F(StartWindowTest, CloseQueryReopensOnlyAHiddenEditor)
     }
 }
 
+// Hilfe -> Info -> OK, then "Programm beenden": the run ends like any other.
+TEST_F(StartWindowTest, RunEndsWhenTheEditorClosesAfterTheAboutBox)
+{
+    int closed = 0;
+    QWidget editor;
+    app::TAm am(
+        [&](app::TAm& start) {
+            start.setEditorWindow(&editor);
+            editor.show();
+            dialogs().queueModal([&](QDialog*) { am.BitBtn14->click(); });
+            app::ShowAboutBox(&editor);
+            editor.hide(); // the editor closes
+        },
+        options());
+    QObject::connect(&am, &app::TAm::startWindowClosed, [&] { ++closed; });
+    runEventsFor(100);
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+    EXPECT_EQ(closed, 1) << "the program would keep running without a window";
+}
+
 TEST_F(StartWindowTest, AboutBoxShowsTheTextsOfTheLanguage)
 {
     struct Case {
