@@ -276,6 +276,8 @@ void TBildModulForm::buildRibbon()
     for (const char* id : quickAccessCommands())
         dxRibbon1->addQuickAccess(actions_.value(QLatin1String(id)));
     QMenu* appMenu = dxRibbon1->applicationMenu();
+    // Pictures opened or saved since the menu was last shown are listed when it opens.
+    connect(appMenu, &QMenu::aboutToShow, this, &TBildModulForm::fillRecentPictures);
     for (const char* id : {"NeuesBild", "NeuAusZwischenablage", "BildOeffnen", "BilderserieOeffnen",
                            "BildSpeichern", "BilderserieSpeichern"})
         appMenu->addAction(actions_.value(QLatin1String(id)));

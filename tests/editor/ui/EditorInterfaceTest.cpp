@@ -167,6 +167,21 @@ TEST_F(EditorInterfaceTest, ApplicationMenuListsPresentRecentPicturesAndOpensThe
     ASSERT_EQ(window().session()->entries().size(), 1u);
     EXPECT_EQ(window().session()->entries()[0].sourcePath, a);
     EXPECT_EQ(ribbon->recentFilePaths(), QStringList({a, b}));
+
+    // Opened through the dialog, or saved: the menu lists it when it opens next.
+    const QString c = makeSource("c.jpg");
+    dialogs().queueOpenFile(c);
+    action("BildOeffnen")->trigger();
+    const QString saved = dir_.filePath("source/saved.jpg");
+    action("BitBtnNew1")->trigger();
+    dialogs().queueSaveFile(saved, 1);
+    dialogs().queueMessage(widgets::DialogKind::Information); // "Bild wurde gespeichert!"
+    action("BildSpeichern")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    QMenu* menu = ribbon->applicationMenu();
+    menu->popup(QPoint(0, 0));
+    menu->hide();
+    EXPECT_EQ(ribbon->recentFilePaths().mid(0, 2), QStringList({saved, c}));
 }
 
 TEST_F(EditorInterfaceTest, EscapeInTheUnsavedChangesWindowCancelsClosingAndOpening)
