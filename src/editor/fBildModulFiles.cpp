@@ -328,6 +328,13 @@ bool TBildModulForm::BildSpeichernClick()
     if (!chosen || chosen->path.isEmpty())
         return false;
     lastSaveFileName_ = chosen->path;
+    // A typed extension of one of our formats wins over the type chosen in the dialog.
+    if (const imaging::FileFormatRow* typed = imaging::fileFormatForName(chosen->path)) {
+        const QString extension = QString::fromLatin1(typed->extension);
+        if (!session_->saveTargetFor(chosen->path).endsWith(extension, Qt::CaseInsensitive)
+            && !session_->changeSaveType(extension).isEmpty())
+            syncFileList();
+    }
 
     const QString target = session_->saveTargetFor(chosen->path);
     if (QFileInfo::exists(target)) {

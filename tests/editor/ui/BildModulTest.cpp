@@ -278,6 +278,27 @@ TEST_F(BildModulTest, ChoosingAnotherTypeInTheSaveDialogSavesInThatFormat)
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
 }
 
+// "bild.png" typed while the JPEG type is chosen: the typed extension wins when it is one of
+// ours; another one is replaced by the chosen type's.
+TEST_F(BildModulTest, ATypedKnownExtensionWinsOverTheChosenType)
+{
+    openPicture(makeSource("a.jpg"));
+    QDir().mkpath(dir_.filePath("out"));
+    const QString typed = dir_.filePath("out/bild.png");
+    dialogs().queueSaveFile(typed, 1);
+    dialogs().queueMessage();
+    trigger("BildSpeichernAction");
+    ASSERT_TRUE(QFileInfo::exists(typed));
+    EXPECT_EQ(imaging::detectFileFormat(typed), imaging::FileFormat::Png);
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("out/bild.jpg")));
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.png"));
+
+    dialogs().queueSaveFile(dir_.filePath("out/notes.txt"), 1);
+    dialogs().queueMessage();
+    trigger("BildSpeichernAction");
+    EXPECT_TRUE(QFileInfo::exists(dir_.filePath("out/notes.png")));
+}
+
 TEST_F(BildModulTest, SavingASeriesAsksPerExistingFileUntilOverwriteAllIsTicked)
 {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
