@@ -208,7 +208,10 @@ void TBildModulForm::buildLayout()
     zoom->addWidget(Zoom100Button);
     zoom->addWidget(EinpassenBitBtn);
     work->addWidget(ZoomPanel);
-    connect(ZoomTrackBar, &QSlider::valueChanged, this, &TBildModulForm::zoomTrackChanged);
+    connect(ZoomTrackBar, &QSlider::valueChanged, this, [this](int value) {
+        viewFitted_ = false; // the user chose a zoom of their own
+        zoomTrackChanged(value);
+    });
     connect(Zoom100Button, &QPushButton::clicked, this, &TBildModulForm::Zoom100ButtonClick);
     connect(EinpassenBitBtn, &QPushButton::clicked, this, &TBildModulForm::EinpassenBitBtnClick);
     mainLayout->addWidget(WorkPanel, 1);
@@ -291,7 +294,10 @@ void TBildModulForm::buildLayout()
     connect(ViewLEADImage, &widgets::PictureView::doubleClicked, this,
             &TBildModulForm::showQuickView);
     connect(ViewLEADImage, &widgets::PictureView::zoomChangedByWheel, this,
-            [this](int percent) { setZoomTrack(percent); });
+            [this](int percent) {
+                viewFitted_ = false;
+                setZoomTrack(percent);
+            });
 
     // Status bar: cursor position, progress text, file name, progress bar.
     QStatusBar* bar = statusBar();

@@ -226,6 +226,7 @@ private:
     bool activatedOnce_ = false;
     bool fadeIn_ = true;
     bool readingSeries_ = false;
+    bool viewFitted_ = false; // the view shows the picture fitted (or whole at 100 %), not a chosen zoom
     bool AbortReading = false;
     bool closeAfterReading_ = false;
     bool closing_ = false;

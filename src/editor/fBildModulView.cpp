@@ -188,6 +188,7 @@ void TBildModulForm::applyDisplayMode()
         ViewLEADImage->setNaturalSize();
         setZoomTrack(100);
     }
+    viewFitted_ = true;
 }
 
 void TBildModulForm::setZoomTrack(int value)
@@ -207,7 +208,11 @@ void TBildModulForm::zoomTrackChanged(int value)
     ZoomLabel->setText(tr("Zoom:") + QLatin1Char(' ') + QString::number(value) + QLatin1Char('%'));
 }
 
-void TBildModulForm::Zoom100ButtonClick() { setZoomTrack(100); }
+void TBildModulForm::Zoom100ButtonClick()
+{
+    viewFitted_ = false;
+    setZoomTrack(100);
+}
 
 void TBildModulForm::EinpassenBitBtnClick()
 {
@@ -215,6 +220,7 @@ void TBildModulForm::EinpassenBitBtnClick()
         return;
     ViewLEADImage->fitToView();
     setZoomTrack(int(std::lround(ViewLEADImage->fitZoomFactor())) - 1);
+    viewFitted_ = true;
 }
 
 void TBildModulForm::showReductionNotice()
@@ -315,9 +321,14 @@ void TBildModulForm::refreshPictureState()
 {
     if (!session_)
         return;
+    const QSize before = ViewLEADImage->pictureSize();
     ViewLEADImage->setPicture(session_->workingPicture());
-    // Keep the zoom the user chose; the scroll steps follow the new size.
-    zoomTrackChanged(ZoomTrackBar->value());
+    // A fitted view fits the new size again (a turn, a resize, a cut); otherwise the zoom the
+    // user chose stays and the scroll steps follow the new size.
+    if (viewFitted_ && ViewLEADImage->pictureSize() != before)
+        applyDisplayMode();
+    else
+        zoomTrackChanged(ZoomTrackBar->value());
     syncFileList();
     refreshExifMemo();
     updateCommandStates();

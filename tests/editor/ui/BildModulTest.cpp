@@ -278,6 +278,30 @@ TEST_F(BildModulTest, ChoosingAnotherTypeInTheSaveDialogSavesInThatFormat)
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
 }
 
+// A fitted view fits again when a turn changes the picture's shape; a zoom the user chose stays.
+TEST_F(BildModulTest, AFittedViewFitsAgainAfterATurn)
+{
+    openPicture(makeSource("wide.jpg", 3000, 600));
+    auto* view = window().findChild<widgets::PictureView*>("ViewLEADImage");
+    auto* zoom = window().findChild<QSlider*>("ZoomTrackBar");
+    ASSERT_TRUE(view && zoom);
+    ASSERT_TRUE(view->pictureLargerThanView());
+    const auto fittedTrack = [&] { return int(std::lround(view->fitZoomFactor())) - 1; };
+    EXPECT_EQ(zoom->value(), fittedTrack());
+    const int wideZoom = zoom->value();
+
+    trigger("BitBtnNew1Action");
+    ASSERT_EQ(view->pictureSize(), QSize(600, 3000));
+    EXPECT_NE(fittedTrack(), wideZoom);
+    EXPECT_EQ(zoom->value(), fittedTrack());
+    EXPECT_EQ(view->zoomFactor(), double(fittedTrack()));
+
+    zoom->setValue(50);
+    trigger("BitBtnNew0Action");
+    EXPECT_EQ(zoom->value(), 50);
+    EXPECT_EQ(view->zoomFactor(), 50.0);
+}
+
 // "bild.png" typed while the JPEG type is chosen: the typed extension wins when it is one of
 // ours; another one is replaced by the chosen type's.
 TEST_F(BildModulTest, ATypedKnownExtensionWinsOverTheChosenType)
