@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Please choose an eye colour first!</translation>
     </message>
+    <message>
+        <source>Diese Bilder wurden nicht gespeichert:</source>
+        <translation>These pictures were not saved:</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

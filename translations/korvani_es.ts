@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>¡Elija primero un color de ojos!</translation>
     </message>
+    <message>
+        <source>Diese Bilder wurden nicht gespeichert:</source>
+        <translation>Estas imágenes no se han guardado:</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Veuillez d&apos;abord choisir une couleur des yeux !</translation>
     </message>
+    <message>
+        <source>Diese Bilder wurden nicht gespeichert:</source>
+        <translation>Ces images n&apos;ont pas été enregistrées :</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

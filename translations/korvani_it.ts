@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Scegliete prima un colore degli occhi!</translation>
     </message>
+    <message>
+        <source>Diese Bilder wurden nicht gespeichert:</source>
+        <translation>Queste immagini non sono state salvate:</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

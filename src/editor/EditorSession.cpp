@@ -588,6 +588,7 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
             const OverwriteAnswer answer = question(written);
             if (answer == OverwriteAnswer::Skip) {
                 ++result.skipped;
+                result.skippedFiles << entry.workingFile;
                 continue;
             }
             if (answer == OverwriteAnswer::SaveAllFromNowOn)
@@ -608,7 +609,8 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
             result.failed << entry.workingFile;
         }
     }
-    if (result.failed.isEmpty())
+    // A picture the user declined to overwrite was not saved either.
+    if (result.failed.isEmpty() && result.skipped == 0)
         modified_ = false;
     if (entries_.size() == 1 && result.written == 1)
         recordRecent(HistoryKind::Pictures, result.writtenFiles.first());

@@ -91,6 +91,7 @@ struct OpenResult {
 struct SeriesSaveResult {
     int written = 0;
     int skipped = 0;           // answered "Abbrechen"
+    QStringList skippedFiles;  // their working files
     QStringList failed;        // working files that could not be written
     QStringList writtenFiles;  // full target paths
     QString unwritten;         // why a change kept in memory still could not be written

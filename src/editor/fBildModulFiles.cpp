@@ -426,6 +426,16 @@ bool TBildModulForm::BilderserieSpeichernClick()
         dialogs.warning(this, values_.windowTitle, text);
         return false;
     }
+    // Declined overwrites: those pictures were not saved, and whatever asked for the save (an
+    // open or the close) does not go on.
+    if (!result.skippedFiles.isEmpty()) {
+        QStringList names;
+        for (const QString& f : result.skippedFiles)
+            names << displayNameFor(QFileInfo(f).fileName());
+        dialogs.warning(this, values_.windowTitle,
+                        tr("Diese Bilder wurden nicht gespeichert:") + QLatin1Char('\n') + names.join(QLatin1Char('\n')));
+        return false;
+    }
     dialogs.information(this, values_.windowTitle, tr("Alle Bilder wurden gespeichert!"));
     return true;
 }

@@ -345,15 +345,43 @@ TEST_F(BildModulTest, SavingASeriesAsksPerExistingFileUntilOverwriteAllIsTicked)
         q->overwriteAllBox()->click();
         q->saveButton()->click();
     });
-    dialogs().queueMessage();
+    dialogs().queueMessage(widgets::DialogKind::Warning);
     trigger("BilderserieSpeichernAction");
 
     EXPECT_EQ(fileBytes(out + "a.jpg"), QByteArray("old"));
     EXPECT_NE(fileBytes(out + "b.jpg"), QByteArray("old"));
     EXPECT_NE(fileBytes(out + "c.jpg"), QByteArray("old"));
-    EXPECT_TRUE(logHas(widgets::DialogKind::Information, "Alle Bilder wurden gespeichert!"));
+    // "a.jpg" was declined, so not all were saved, and the message says which one was not.
+    EXPECT_FALSE(logHas(widgets::DialogKind::Information, "Alle Bilder wurden gespeichert!"));
+    EXPECT_TRUE(logHas(widgets::DialogKind::Warning, "Diese Bilder wurden nicht gespeichert:\na.jpg"));
     EXPECT_FALSE(child<QWidget>("ProgressBar1")->isVisible());
     EXPECT_EQ(list()->currentRow(), 2);
+}
+
+// An edit, then "Bild öffnen": "Speichern" in the question, a folder where the picture exists,
+// and "Abbrechen" at the replace question. The edit was not saved, so it stays, Modified stays,
+// and the other picture is not opened.
+TEST_F(BildModulTest, DecliningToReplaceKeepsTheEditAndStopsTheOpening)
+{
+    openPicture(makeSource("a.jpg"));
+    trigger("BitBtnNew1Action");
+    makeSource("b.jpg");
+    const QString out = dir_.filePath("out") + '/';
+    writeBytes(out + "a.jpg", "old");
+
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard*>(d)->accept(); }); // "Speichern"
+    dialogs().queueFolder(out);
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard2*>(d)->cancelButton()->click(); });
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    trigger("BildOeffnenAction");
+
+    EXPECT_EQ(fileBytes(out + "a.jpg"), QByteArray("old"));
+    EXPECT_TRUE(session().modified());
+    EXPECT_EQ(session().workingPicture().size(), QSize(30, 40)) << "the turned picture is still there";
+    ASSERT_EQ(session().entries().size(), 1u);
+    EXPECT_EQ(QFileInfo(session().entries()[0].sourcePath).fileName(), QStringLiteral("a.jpg"));
+    EXPECT_FALSE(logHas(widgets::DialogKind::Information, "Alle Bilder wurden gespeichert!"));
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
 }
 
 TEST_F(BildModulTest, ClosingWithChangesAsksAndNichtSpeichernCloses)
