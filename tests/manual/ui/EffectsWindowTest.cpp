@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,26 @@ TEST_F(EffectsWindowTest, DraggingTheEffectBarComputesOnceOnRelease)
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("1"));
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(previews_, 2) << "a typed value waits for the next end of scrolling";
+    window_.hide();
+}
+
+// The mouse wheel on the effect bar moves it, and the value field and the preview follow; OK
+// would otherwise hand back an older value than the bar shows.
+TEST_F(EffectsWindowTest, WheelOnTheEffectBarComputesAndShowsTheValue)
+{
+    window_.showPanel(manual::EffectsPanel::Effect);
+    window_.show();
+    auto* bar = child<QScrollBar>("EBar");
+    const int before = bar->value();
+    previews_ = 0;
+    const QPoint centre = bar->rect().center();
+    QWheelEvent wheel(centre, bar->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    QCoreApplication::processEvents();
+    ASSERT_NE(bar->value(), before);
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QString::number(bar->value()));
+    EXPECT_EQ(previews_, 1);
     window_.hide();
 }
 
