@@ -495,6 +495,13 @@
     </message>
 </context>
 <context>
+    <name>SourceFileInfo</name>
+    <message>
+        <source>Bit Farben</source>
+        <translation>Bit colours</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -503,6 +510,21 @@
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>The file %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>TExif</name>
+    <message>
+        <source>EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert.</source>
+        <translation>EXIF is data your digital camera stores in its pictures.</translation>
+    </message>
+    <message>
+        <source>Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein.</source>
+        <translation>Depending on the camera these are, for example, the camera model, the date taken, the aperture and so on.</translation>
+    </message>
+    <message>
+        <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
+        <translation>The EXIF data of the picture you clicked are shown in this window.</translation>
     </message>
 </context>
 <context>

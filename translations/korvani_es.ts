@@ -495,6 +495,13 @@
     </message>
 </context>
 <context>
+    <name>SourceFileInfo</name>
+    <message>
+        <source>Bit Farben</source>
+        <translation>bits de color</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -503,6 +510,21 @@
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>No se puede leer el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TExif</name>
+    <message>
+        <source>EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert.</source>
+        <translation>EXIF son los datos que su cámara digital guarda en las imágenes.</translation>
+    </message>
+    <message>
+        <source>Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein.</source>
+        <translation>Según la cámara pueden ser, por ejemplo, el modelo, la fecha de la toma, la apertura, etc.</translation>
+    </message>
+    <message>
+        <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
+        <translation>Los datos EXIF de la imagen seleccionada se muestran en esta ventana.</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,13 @@
     </message>
 </context>
 <context>
+    <name>SourceFileInfo</name>
+    <message>
+        <source>Bit Farben</source>
+        <translation>bits de couleur</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -503,6 +510,21 @@
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>Impossible de lire le fichier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TExif</name>
+    <message>
+        <source>EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert.</source>
+        <translation>Les données EXIF sont enregistrées par votre appareil photo numérique dans les images.</translation>
+    </message>
+    <message>
+        <source>Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein.</source>
+        <translation>Selon l&apos;appareil, il peut s&apos;agir par exemple du modèle, de la date de prise de vue, de l&apos;ouverture, etc.</translation>
+    </message>
+    <message>
+        <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
+        <translation>Les données EXIF de l&apos;image sélectionnée sont affichées dans cette fenêtre.</translation>
     </message>
 </context>
 <context>

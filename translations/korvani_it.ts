@@ -495,6 +495,13 @@
     </message>
 </context>
 <context>
+    <name>SourceFileInfo</name>
+    <message>
+        <source>Bit Farben</source>
+        <translation>bit di colore</translation>
+    </message>
+</context>
+<context>
     <name>StartWindowTexts</name>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -503,6 +510,21 @@
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>Impossibile leggere il file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TExif</name>
+    <message>
+        <source>EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert.</source>
+        <translation>EXIF sono i dati che la fotocamera digitale salva nelle immagini.</translation>
+    </message>
+    <message>
+        <source>Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein.</source>
+        <translation>A seconda della fotocamera possono essere, ad esempio, il modello, la data di scatto, il diaframma ecc.</translation>
+    </message>
+    <message>
+        <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
+        <translation>I dati EXIF dell&apos;immagine selezionata sono mostrati in questa finestra.</translation>
     </message>
 </context>
 <context>

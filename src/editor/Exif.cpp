@@ -1,5 +1,6 @@
 #include "editor/Exif.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -339,10 +340,12 @@ QStringList TExif::memoLines() const
 
 QStringList TExif::memoIntroLines()
 {
+    // In the interface's language, like everything else on screen.
     return {
-        QStringLiteral("EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert."),
-        QStringLiteral("Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein."),
+        QCoreApplication::translate("TExif", "EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert."),
+        QCoreApplication::translate("TExif",
+                                    "Je nach Kamera kann dies z.B. Kameratyp, Aufnahmedatum, Blende etc. sein."),
         QString(),
-        QStringLiteral("Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt."),
+        QCoreApplication::translate("TExif", "Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt."),
     };
 }

@@ -6,6 +6,7 @@
 #include "imaging/Codecs.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace editor {
@@ -134,7 +135,7 @@ SourceFileInfo sourceFileInfo(const QString& path)
         const imaging::PictureInfo info = imaging::readPictureInfo(path);
         if (ext == QLatin1String("jpg") && info.format == imaging::FileFormat::Jpeg) {
             result.formatLine = jpegFormatNameFor(head, exif.Found) + kGap + sizeText(info) + kGap
-                + QString::number(info.bitsPerPixel) + QStringLiteral("Bit Farben") + kGap + info.compression;
+                + QString::number(info.bitsPerPixel) + QCoreApplication::translate("SourceFileInfo", "Bit Farben") + kGap + info.compression;
         } else {
             result.formatLine = ext.toUpper() + kGap + sizeText(info) + kGap + QStringLiteral("RGB/24 Bit");
         }

@@ -338,9 +338,10 @@ void TBildModulForm::refreshExifMemo()
 {
     if (!session_)
         return;
-    // The explanation first; the current picture's camera data while the file list is hidden.
+    // The explanation first, then the camera data of the picture shown (in a series, the entry
+    // chosen in the list).
     QStringList lines = TExif::memoIntroLines();
-    if (FileListPanel->isHidden()) {
+    if (!session_->entries().empty()) {
         const QStringList exif = session_->exifMemoLines();
         if (!exif.isEmpty())
             lines << QString() << exif;

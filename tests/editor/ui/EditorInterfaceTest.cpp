@@ -8,10 +8,14 @@
 
 #include "app/MarkerFiles.h"
 #include "editor/fBildModul.h"
+#include "TestSupport.h"
+#include "app/Translator.h"
 #include "editor/fSaveWizzard.h"
 #include "widgets/ui/Ribbon.h"
 
 #include <QAction>
+#include <QFile>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -256,6 +260,32 @@ TEST_F(EditorInterfaceTest, HelpUpdateInfoExifAndPhotoManager)
     EXPECT_TRUE(memo->toPlainText().startsWith("EXIF sind Daten"));
     action("ExifAnzeigen")->trigger();
     EXPECT_FALSE(memo->isVisible());
+}
+
+// In a series the panel shows the camera data of the entry chosen in the list, and its texts
+// follow the interface language.
+TEST_F(EditorInterfaceTest, CameraDataPanelShowsTheChosenEntryInASeriesInTheInterfaceLanguage)
+{
+    KORVANI_REQUIRE_SAMPLE(camera, "digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG");
+    const QString folder = dir_.filePath("series");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(camera, folder + "/b_camera.jpg"));
+    editortest::writePicture(folder + "/a_plain.jpg", editortest::patternPicture(40, 30));
+    window().ReadSeries(folder);
+    ASSERT_EQ(window().session()->entries().size(), 2u);
+    auto* memo = child<QPlainTextEdit>("EXIFMemo");
+    auto* list = child<QListWidget>("FileListBox");
+    list->setCurrentRow(1);
+    window().FileListBoxClick(1);
+    EXPECT_TRUE(memo->toPlainText().contains("Canon")) << memo->toPlainText().toStdString();
+
+    ASSERT_TRUE(app::installTranslatorFor(2, testsupport::programDir()));
+    window().FileListBoxClick(0);
+    window().FileListBoxClick(1);
+    EXPECT_TRUE(memo->toPlainText().startsWith("EXIF is data")) << memo->toPlainText().toStdString();
+    EXPECT_TRUE(window().session()->hoverInfo(1).formatLine.contains("Bit colours"))
+        << window().session()->hoverInfo(1).formatLine.toStdString();
+    app::installTranslatorFor(1, QString());
 }
 
 } // namespace
