@@ -5,9 +5,15 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace widgets {
+
+namespace {
+constexpr double kLargeFontExtraPoints = 2.0;
+constexpr double kLeastLargeFontPoints = 10.0;
+} // namespace
 
 namespace {
 constexpr auto kInstructionProperty = "instructionLabel";
@@ -26,8 +32,13 @@ void applyToolWindowLook(QWidget* window, const ToolLook& look)
     if (!window->property(kNormalFontProperty).isValid())
         window->setProperty(kNormalFontProperty, window->font());
     QFont font = window->property(kNormalFontProperty).value<QFont>();
+    // Large fonts: two points above the window's own (the desktop's) font, bold, never below
+    // 10 points, so that the mode is larger on any desktop, not only bold.
     if (look.largeFont) {
-        font.setPointSize(10);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(std::max(kLeastLargeFontPoints, font.pointSizeF() + kLargeFontExtraPoints));
+        else
+            font.setPointSizeF(kLeastLargeFontPoints);
         font.setBold(true);
     }
     window->setFont(font);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A tool window as the program builds them: content on a gradient panel.
@@ -54,12 +56,30 @@ widgets::ToolLook lookWith(bool largeFont, bool xlStyle)
     return look;
 }
 
+TEST(ToolWindowLook, LargeFontOnADesktopOfElevenPoints)
+{
+    ToolWindow tool;
+    QFont desktop = tool.window.font();
+    desktop.setPointSizeF(11);
+    tool.window.setFont(desktop);
+    widgets::applyToolWindowLook(&tool.window, lookWith(true, true));
+    EXPECT_DOUBLE_EQ(tool.plain->font().pointSizeF(), 13.0);
+    desktop.setPointSizeF(6);
+    ToolWindow small;
+    small.window.setFont(desktop);
+    widgets::applyToolWindowLook(&small.window, lookWith(true, true));
+    EXPECT_DOUBLE_EQ(small.plain->font().pointSizeF(), 10.0);
+}
+
 TEST(ToolWindowLook, LargeFontBoldWithInstructionTipsAndBack)
 {
     ToolWindow tool;
     const QFont normal = tool.window.font();
     widgets::applyToolWindowLook(&tool.window, lookWith(true, true));
-    EXPECT_EQ(tool.plain->font().pointSize(), 10);
+    // Two points above the desktop's font, never below 10: on a desktop of 10 or 11 points the
+    // large font is really larger, not only bold.
+    EXPECT_DOUBLE_EQ(tool.plain->font().pointSizeF(), std::max(10.0, normal.pointSizeF() + 2));
+    EXPECT_GT(tool.plain->font().pointSizeF(), normal.pointSizeF());
     EXPECT_TRUE(tool.plain->font().bold());
     EXPECT_EQ(tool.instruction->toolTip(), tool.instruction->text());
     EXPECT_TRUE(tool.plain->toolTip().isEmpty());
