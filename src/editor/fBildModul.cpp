@@ -78,6 +78,14 @@ TBildModulForm::TBildModulForm(const EditorStartValues& values, ToolRegistry too
                                          values_.userDataFolder);
     if (app::installedLanguageIndex() != values_.languageIndex)
         app::installTranslatorFor(values_.languageIndex, values_.programFolder);
+    // The scaling applies to the texts as well as to the panels.
+    if (scalePercent_ != 100) {
+        QFont scaled = font();
+        if (scaled.pointSizeF() > 0) {
+            scaled.setPointSizeF(scaled.pointSizeF() * scalePercent_ / 100.0);
+            setFont(scaled);
+        }
+    }
 
     buildCommands();
     buildHandlers();

@@ -14,6 +14,8 @@
 #include "widgets/ui/Ribbon.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QApplication>
 #include <QFile>
 #include <QDir>
 #include <QListWidget>
@@ -286,6 +288,15 @@ TEST_F(EditorInterfaceTest, CameraDataPanelShowsTheChosenEntryInASeriesInTheInte
     EXPECT_TRUE(window().session()->hoverInfo(1).formatLine.contains("Bit colours"))
         << window().session()->hoverInfo(1).formatLine.toStdString();
     app::installTranslatorFor(1, QString());
+}
+
+// The scale setting scales the editor's texts as it scales its panels.
+TEST_F(EditorInterfaceTest, ScalingAppliesToTheFonts)
+{
+    writeBytes(user_ + "scale.ini", "[SETTINGS]\r\nScaling=150\r\n");
+    const double desktop = QApplication::font().pointSizeF();
+    EXPECT_DOUBLE_EQ(window().font().pointSizeF(), desktop * 1.5);
+    EXPECT_DOUBLE_EQ(child<QLabel>("StatusPanel1")->font().pointSizeF(), desktop * 1.5);
 }
 
 } // namespace
