@@ -2,12 +2,12 @@
 
 #include "app/FileHelpers.h"
 #include "editor/WorkingFileNames.h"
+#include "imaging/AtomicFile.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <stdexcept>
@@ -34,13 +34,9 @@ bool holdsBmp(const QString& path)
 
 void writeFileAtomically(const QString& target, const QByteArray& bytes)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        fileError(QStringLiteral("write"), target, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        fileError(QStringLiteral("write"), target, file.errorString());
-    if (!file.commit())
-        fileError(QStringLiteral("write"), target, file.errorString());
+    QString reason;
+    if (!imaging::replaceFileAtomically(target, bytes, &reason))
+        fileError(QStringLiteral("write"), target, reason);
     app::makeWritable(target);
 }
 

@@ -1,11 +1,11 @@
 // Loading by content and saving through a temporary file; the place where a codec's reason
 // becomes one sentence naming the file.
+#include "imaging/AtomicFile.h"
 #include "imaging/CodecSupport.h"
 #include "imaging/Geometry.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace imaging {
 namespace {
@@ -99,16 +99,9 @@ int jpegDenominatorFor(const PictureInfo& info, int width, int height)
 
 void writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail("the file cannot be written (" + file.errorString().toStdString() + ")");
-    if (file.write(bytes) != bytes.size()) {
-        const std::string why = file.errorString().toStdString();
-        file.cancelWriting();
-        fail("writing failed (" + why + ")");
-    }
-    if (!file.commit())
-        fail("the file cannot be written (" + file.errorString().toStdString() + ")");
+    QString reason;
+    if (!replaceFileAtomically(path, bytes, &reason))
+        fail("the file cannot be written (" + reason.toStdString() + ")");
 }
 
 template <typename Encode>
