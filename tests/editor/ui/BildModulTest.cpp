@@ -150,7 +150,7 @@ TEST_F(BildModulTest, SeriesListsReadablePicturesAndSkipsABrokenOne)
     makeSource("a.jpg", 40, 30, 1);
     makeSource("b.png", 30, 40, 2);
     makeSource("c.TIF", 20, 20, 3);
-    writeBytes(source_ + "broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    writeBytes(source_ + "broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     openSeries(source_ + "a.jpg");
 
     ASSERT_EQ(list()->count(), 3);
