@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Please choose an eye colour first!</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>The file is damaged; what could be read from it is shown.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

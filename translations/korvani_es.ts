@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>¡Elija primero un color de ojos!</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>El archivo está dañado; se muestra lo que se pudo leer de él.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Veuillez d&apos;abord choisir une couleur des yeux !</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>Le fichier est endommagé ; ce qui a pu en être lu est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

@@ -908,6 +908,10 @@
         <source>Bitte wählen Sie zuerst eine Augenfarbe aus!</source>
         <translation>Scegliete prima un colore degli occhi!</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>Il file è danneggiato; viene mostrato ciò che è stato possibile leggerne.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

@@ -110,6 +110,19 @@ Picture loadPicture(const QString& path, int bits)
     });
 }
 
+LoadedPicture loadPictureNotingDamage(const QString& path, int bits, int denominator)
+{
+    return reading(path, [&] {
+        checkBits(bits);
+        if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
+            fail("the scale 1/" + std::to_string(denominator) + " is not one of 1, 1/2, 1/4, 1/8");
+        LoadedPicture loaded;
+        loaded.picture = decode(readWholeFile(path), codec::DecodeRequest{bits, denominator,
+                                                                          kDefaultMaxPicturePixels, &loaded.damage});
+        return loaded;
+    });
+}
+
 Picture loadPictureScaled(const QString& path, int denominator)
 {
     return reading(path, [&] {
