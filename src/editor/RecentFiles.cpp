@@ -60,8 +60,13 @@ bool recordRecent(const QString& historyFile, const QString& path)
 
 std::vector<RecentEntry> readRecent(const QString& historyFile)
 {
+    return recentEntriesOf(app::readLines(historyFile));
+}
+
+std::vector<RecentEntry> recentEntriesOf(const QStringList& lines)
+{
     std::vector<RecentEntry> entries;
-    for (const QString& line : app::readLines(historyFile)) {
+    for (const QString& line : lines) {
         const qsizetype bar = separatorOf(line);
         if (bar < 0)
             continue;
