@@ -49,6 +49,8 @@ public:
     qint64 size() const { return size_; }
 
     // Up to `count` bytes from the start; a file that shrinks meanwhile gives what is there.
+    // Read, not mapped: a file cut short by another program while we decode it would otherwise
+    // end the process with a bus error.
     QByteArray read(qint64 count) const
     {
         QByteArray bytes(count, Qt::Uninitialized);

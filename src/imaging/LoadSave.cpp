@@ -5,7 +5,6 @@
 #include "imaging/FileRead.h"
 #include "imaging/Geometry.h"
 
-
 namespace imaging {
 namespace {
 
