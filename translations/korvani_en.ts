@@ -934,6 +934,10 @@
         <source>Diese Bilder wurden nicht gespeichert:</source>
         <translation>These pictures were not saved:</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>The file is damaged; what could be read from it is shown.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

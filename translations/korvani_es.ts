@@ -934,6 +934,10 @@
         <source>Diese Bilder wurden nicht gespeichert:</source>
         <translation>Estas imágenes no se han guardado:</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>El archivo está dañado; se muestra lo que se pudo leer de él.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

@@ -934,6 +934,10 @@
         <source>Diese Bilder wurden nicht gespeichert:</source>
         <translation>Ces images n&apos;ont pas été enregistrées :</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>Le fichier est endommagé ; ce qui a pu en être lu est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

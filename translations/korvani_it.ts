@@ -934,6 +934,10 @@
         <source>Diese Bilder wurden nicht gespeichert:</source>
         <translation>Queste immagini non sono state salvate:</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
+        <translation>Il file è danneggiato; viene mostrato ciò che è stato possibile leggerne.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

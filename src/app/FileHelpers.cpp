@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace app {
 
 QString fileDateText(const QString& path)
@@ -52,7 +54,10 @@ void deleteFolder(const QString& folder)
     const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     if (absolute == QLatin1String("/") || absolute == QDir::cleanPath(QDir::homePath()))
         return;
-    QDir(absolute).removeRecursively();
+    // remove_all takes a link as a link, at the top as well as inside, where QDir's
+    // removeRecursively would empty the folder a link at the top points to.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(absolute).toStdString()), ignored);
 }
 
 bool makeWritable(const QString& path)

@@ -16,7 +16,8 @@ qint64 fileSize(const QString& path);
 // "Assign.*"), making each writable first. The pattern names files of that one folder only:
 // a pattern with "/" or "\" matches nothing. True when anything matched.
 bool deleteByMask(const QString& folder, const QString& pattern);
-// Removes the folder with everything in it; symbolic links inside are removed, not followed.
+// Removes the folder with everything in it. Symbolic links are removed as links, never
+// followed: when `folder` itself is a link, only the link goes.
 // Errors are ignored; an empty path or the root is refused.
 void deleteFolder(const QString& folder);
 // Gives the owner write permission when the file lacks it; true when it changed anything.

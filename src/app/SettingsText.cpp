@@ -1,9 +1,10 @@
 #include "app/SettingsText.h"
 
+#include "imaging/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace app {
@@ -80,16 +81,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create folder %1").arg(folder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!imaging::replaceFileAtomically(path, bytes, &reason))
+        return fail(QStringLiteral("%1: %2").arg(path, reason));
     return true;
 }
 

@@ -1,18 +1,11 @@
 #include "batch/CommandLine.h"
 
 #include "batch/CommandLineVerbs.h"
+#include "batch/ExitCodes.h"
 #include "batch/UsageText.h"
 #include "batch/VerbCall.h"
 
 namespace batch {
-
-namespace {
-
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
-
-} // namespace
 
 QString usageText()
 {
@@ -37,7 +30,10 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     try {
         VerbCall call = parseVerbCall(*verb, arguments.mid(1));
-        return verb->run(call, out);
+        const int code = verb->run(call, out);
+        for (const QString& warning : call.damageWarnings())
+            err << "korvani-cli: " << warning << '\n';
+        return code == ExitOk && !call.damageWarnings().isEmpty() ? ExitDamaged : code;
     } catch (const UsageError& e) {
         err << "korvani-cli: " << e.what() << "\n\n" << usageText();
         return ExitUsage;

@@ -1,6 +1,7 @@
 #include "batch/EditorVerbs.h"
 
 #include "app/FileHelpers.h"
+#include "batch/InputPicture.h"
 #include "batch/PictureInfoText.h"
 #include "batch/SaveByExtension.h"
 #include "batch/VerbCall.h"
@@ -41,9 +42,13 @@ int runImport(VerbCall& call, QTextStream& out)
     if (!editor::isPictureFileName(file))
         throw std::runtime_error("Cannot import '" + file.toStdString() + "': only "
                                  + imaging::fileExtensions().join(' ').toStdString() + " files are read.");
+    // Checked as the editor checks a picture it opens.
+    const editor::CheckedPicture checked = editor::checkSourcePicture(file);
+    if (!checked.damage.empty())
+        call.noteDamage(file, QString::fromStdString(checked.damage));
     if (!app::ensureFolder(folder))
         throw std::runtime_error("Cannot create the folder '" + folder.toStdString() + "'.");
-    out << editor::importPicture(file, folder) << '\n';
+    out << editor::importPicture(file, folder, {}, checked.decoded) << '\n';
     return 0;
 }
 
@@ -79,7 +84,7 @@ void checkTurn(const VerbCall& call)
 int runTurn(VerbCall& call, QTextStream&)
 {
     readArguments(call);
-    imaging::Picture picture = imaging::loadPicture(call.text("IN"), 24);
+    imaging::Picture picture = loadInputPicture(call, call.text("IN"), 24);
     const int kind = call.integer("KIND");
     editor::turnPicture(picture, kind, kind == editor::TurnFree ? call.integer("ANGLE") : 0, call.flag("--left"));
     saveByExtension(picture, call.text("-o"), imaging::SaveSettings{});

@@ -1,5 +1,6 @@
 #include "batch/PictureOperations.h"
 
+#include "batch/InputPicture.h"
 #include "batch/SaveByExtension.h"
 #include "batch/VerbCall.h"
 #include "editor/DropShadow.h"
@@ -34,7 +35,7 @@ constexpr qint64 kMaxSide = imaging::kMaxPictureSide;
 
 int runPictureOperation(const Apply& apply, VerbCall& call)
 {
-    Picture picture = imaging::loadPicture(call.text("IN"), call.integer("--bits") == 32 ? 32 : 24);
+    Picture picture = loadInputPicture(call, call.text("IN"), call.integer("--bits") == 32 ? 32 : 24);
     readArguments(call);
     try {
         apply(picture, call);

@@ -1,5 +1,6 @@
 #include "batch/UsageText.h"
 
+#include "batch/ExitCodes.h"
 #include "imaging/FileFormats.h"
 
 #include <QStringList>
@@ -137,6 +138,12 @@ QString usageText(const std::vector<VerbSpec>& verbs)
                 text += verbEntry(verb);
     }
     text += QLatin1Char('\n') + entry(QStringLiteral("--help"), {QStringLiteral("this text")});
+    const QString exits = QStringLiteral("Exit codes: %1 done; %2 failed (one line on the error stream says why); %3 wrong "
+                                         "arguments; %4 done, but an input picture was damaged: a warning line on the "
+                                         "error stream names it, and what could be decoded was used.")
+                              .arg(ExitOk).arg(ExitFailed).arg(ExitUsage).arg(ExitDamaged);
+    text += QLatin1Char('\n') + wrapped(words(exits), QStringLiteral(" "), kUsageWidth).join(QLatin1Char('\n'))
+        + QLatin1Char('\n');
     return text;
 }
 

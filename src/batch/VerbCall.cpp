@@ -193,4 +193,10 @@ QString VerbCall::text(const QString& name) const { return get<QString>(name); }
 quint64 VerbCall::unsignedInteger(const QString& name) const { return get<quint64>(name); }
 bool VerbCall::flag(const QString& name) const { return get<bool>(name); }
 
+void VerbCall::noteDamage(const QString& path, const QString& reason)
+{
+    damageWarnings_ << QStringLiteral("warning: picture '%1' was decoded with damage, the rest filled: %2.")
+                           .arg(path, reason);
+}
+
 } // namespace batch

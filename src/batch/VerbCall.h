@@ -40,6 +40,11 @@ public:
     quint64 unsignedInteger(const QString& name) const;
     bool flag(const QString& name) const;
 
+    // An input that decoded only in part: korvani-cli warns with this line and exits with
+    // ExitDamaged when the work is otherwise done.
+    void noteDamage(const QString& path, const QString& reason);
+    const QStringList& damageWarnings() const { return damageWarnings_; }
+
 private:
     friend VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens);
     friend void readArguments(VerbCall& call);
@@ -52,6 +57,7 @@ private:
     std::map<QString, Value> values_;
     std::map<QString, QString> shown_; // each value as the user typed it, options with their name
     std::vector<std::pair<const Parameter*, QString>> unread_;
+    QStringList damageWarnings_;
 };
 
 VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens);

@@ -262,7 +262,8 @@ bool EditorSession::isInWorkFolder(const QString& path) const
     return folderOf(path) == folderOf(folders_->workTempFolder() + QStringLiteral("x"));
 }
 
-QString EditorSession::importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed)
+QString EditorSession::importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed,
+                                  const imaging::Picture& decoded)
 {
     const QString sourceName = QFileInfo(sourcePath).fileName();
     const QString work = folders_->workTempFolder();
@@ -276,7 +277,7 @@ QString EditorSession::importInto(const QString& sourcePath, std::vector<Renamed
                 break;
         }
     }
-    const QString working = importPicture(sourcePath, work, stem);
+    const QString working = importPicture(sourcePath, work, stem, decoded);
     if (!stem.isEmpty() && renamed)
         renamed->push_back({sourceName, displayNameFor(working)});
     return working;
@@ -291,8 +292,9 @@ OpenResult EditorSession::openSinglePicture(const QString& path)
     if (!isPictureFileName(path))
         return result;
     // A file we cannot read must not cost the pictures already open.
+    CheckedPicture checked;
     try {
-        imaging::loadPictureScaled(path, 8);
+        checked = checkSourcePicture(path);
     } catch (const std::exception&) {
         result.skipped = 1;
         return result;
@@ -313,7 +315,7 @@ OpenResult EditorSession::openSinglePicture(const QString& path)
     newPictureFlag_ = false;
     QString working;
     try {
-        working = importInto(importFrom, nullptr);
+        working = importInto(importFrom, nullptr, checked.decoded);
     } catch (const std::exception&) {
         result.skipped = 1;
         return result;
@@ -331,6 +333,7 @@ OpenResult EditorSession::openSinglePicture(const QString& path)
     result.listed = int(entries_.size());
     result.opened = result.show.shown;
     modified_ = false;
+    result.damage = QString::fromStdString(checked.damage);
     recordRecent(HistoryKind::Pictures, QFileInfo(path).absoluteFilePath());
     return result;
 }

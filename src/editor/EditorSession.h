@@ -86,6 +86,7 @@ struct OpenResult {
     int skipped = 0;                // files that could not be read
     ShowResult show;                // showing the first entry
     std::vector<RenamedSource> renamed;
+    QString damage;                 // single picture: why it decoded only in part; empty when whole
 };
 
 struct SeriesSaveResult {
@@ -300,7 +301,8 @@ public:
 
 private:
     void clearList();
-    QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed);
+    QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed,
+                       const imaging::Picture& decoded = {});
     bool appendEntry(const QString& workingFile, const QString& sourcePath);
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;

@@ -1,5 +1,8 @@
 #include "editor/Exif.h"
 
+#include "imaging/FileRead.h"
+#include "imaging/Picture.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -180,10 +183,11 @@ void TExif::ReadFromFile(const QString& path)
     if (!QFile::exists(path))
         return;
     Reset();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    ReadFromData(file.read(kFileReadLimit));
+    try {
+        ReadFromData(imaging::readFileStart(path, kFileReadLimit));
+    } catch (const imaging::ImagingError&) {
+        // A pipe or device is never read; an unreadable file has no camera data.
+    }
 }
 
 void TExif::ReadFromData(const QByteArray& data)

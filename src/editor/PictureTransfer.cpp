@@ -2,12 +2,12 @@
 
 #include "app/FileHelpers.h"
 #include "editor/WorkingFileNames.h"
+#include "imaging/AtomicFile.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <stdexcept>
@@ -34,13 +34,9 @@ bool holdsBmp(const QString& path)
 
 void writeFileAtomically(const QString& target, const QByteArray& bytes)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        fileError(QStringLiteral("write"), target, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        fileError(QStringLiteral("write"), target, file.errorString());
-    if (!file.commit())
-        fileError(QStringLiteral("write"), target, file.errorString());
+    QString reason;
+    if (!imaging::replaceFileAtomically(target, bytes, &reason))
+        fileError(QStringLiteral("write"), target, reason);
     app::makeWritable(target);
 }
 
@@ -68,7 +64,19 @@ void copyFileAtomically(const QString& source, const QString& target)
     app::makeWritable(target);
 }
 
-QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem)
+CheckedPicture checkSourcePicture(const QString& path)
+{
+    const bool jpeg = imaging::detectFileFormat(path) == imaging::FileFormat::Jpeg;
+    imaging::LoadedPicture loaded = imaging::loadPictureNotingDamage(path, 24, jpeg ? 8 : 1);
+    CheckedPicture checked;
+    if (!jpeg)
+        checked.decoded = std::move(loaded.picture);
+    checked.damage = std::move(loaded.damage);
+    return checked;
+}
+
+QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem,
+                      const imaging::Picture& decoded)
 {
     const auto format = sourceFormatForName(sourcePath);
     if (!format)
@@ -80,7 +88,7 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
     } else {
         // PNG transparency is drawn onto white by the 24-bit loader itself, so no intermediate
         // JPEG is needed.
-        const imaging::Picture picture = imaging::loadPicture(sourcePath, 24);
+        const imaging::Picture picture = decoded.isNull() ? imaging::loadPicture(sourcePath, 24) : decoded;
         imaging::savePicture(picture, target, imaging::SaveJpeg, 24, kWorkingQualityFactor);
     }
     return target;

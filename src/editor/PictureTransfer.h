@@ -6,9 +6,22 @@
 // are read. Writes go to a temporary file in the target folder that is renamed over the
 // target, so a failed write leaves an existing file intact.
 
+#include "imaging/Picture.h"
+
 #include <QString>
+#include <string>
 
 namespace editor {
+
+// A source picture decoded as opening checks it: a JPEG at 1/8 (its bytes become the working
+// file as they are), any other format whole at 24 bits, kept in `decoded` so that importing it
+// does not decode it again. `damage` is empty when the picture decoded whole (see
+// imaging::LoadedPicture). Throws imaging::ImagingError when the file cannot be read.
+struct CheckedPicture {
+    imaging::Picture decoded; // null for JPEG
+    std::string damage;
+};
+CheckedPicture checkSourcePicture(const QString& path);
 
 // Copies or converts `sourcePath` into `workFolder`:
 //   .jpg/.jpeg: byte copy (camera data kept), made writable;
@@ -17,7 +30,9 @@ namespace editor {
 // `stem` replaces the source's stem in the working-file name when given.
 // Returns the working file's full path; throws imaging::ImagingError (or std::runtime_error for
 // file errors) on failure, std::invalid_argument for a file type we do not read.
-QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem = {});
+// `decoded` is the source as checkSourcePicture() decoded it, used in place of decoding it again.
+QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem = {},
+                      const imaging::Picture& decoded = {});
 
 // Writes `workingFile` to exportTargetFor(workingFile, target) in the marker's format:
 //   _tif_ff/_tiff_ff: TIFF LZW 24 bits; _png_ff: PNG; _gif_ff: GIF 8 bits; _bmp_ff: BMP 24 bits;

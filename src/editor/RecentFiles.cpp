@@ -5,6 +5,21 @@
 #include <QFileInfo>
 
 namespace editor {
+namespace {
+
+// A path may hold "|" itself, and so does its display text then: the separator is the bar
+// after which the rest is a path whose display text is what stands before it. Lines written
+// by others fall back to the first bar.
+qsizetype separatorOf(const QString& line)
+{
+    for (qsizetype bar = line.indexOf('|'); bar >= 0; bar = line.indexOf('|', bar + 1)) {
+        if (recentDisplayText(line.mid(bar + 1)) == QStringView(line).left(bar))
+            return bar;
+    }
+    return line.indexOf('|');
+}
+
+} // namespace
 
 QString recentDisplayText(const QString& path)
 {
@@ -45,9 +60,14 @@ bool recordRecent(const QString& historyFile, const QString& path)
 
 std::vector<RecentEntry> readRecent(const QString& historyFile)
 {
+    return recentEntriesOf(app::readLines(historyFile));
+}
+
+std::vector<RecentEntry> recentEntriesOf(const QStringList& lines)
+{
     std::vector<RecentEntry> entries;
-    for (const QString& line : app::readLines(historyFile)) {
-        const qsizetype bar = line.indexOf('|');
+    for (const QString& line : lines) {
+        const qsizetype bar = separatorOf(line);
         if (bar < 0)
             continue;
         entries.push_back({line.left(bar), line.mid(bar + 1)});

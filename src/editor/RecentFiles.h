@@ -34,5 +34,7 @@ QStringList addRecentLine(const QStringList& lines, const QString& path);
 bool recordRecent(const QString& historyFile, const QString& path);
 // The entries of a history file (at most 10; lines without "|" are skipped).
 std::vector<RecentEntry> readRecent(const QString& historyFile);
+// The same from the lines of such a file.
+std::vector<RecentEntry> recentEntriesOf(const QStringList& lines);
 
 } // namespace editor

@@ -25,11 +25,17 @@ QString convertRootOf(const QString& userDataFolder)
     return userDataFolder + QStringLiteral("convert/");
 }
 
+// A root of ours replaced by a link leads into the user's own folders: nothing there is emptied.
+bool isLink(const QString& path)
+{
+    return QFileInfo(QDir::cleanPath(path)).isSymLink();
+}
+
 // Removes the sub-folders of `root` whose session folder in `base` is gone.
 void removeOrphans(const QString& base, const QString& root)
 {
     QDir dir(root);
-    if (!dir.exists())
+    if (!dir.exists() || isLink(root))
         return;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!QFileInfo::exists(base + name))
@@ -141,7 +147,7 @@ int SessionFolders::removeStaleSessions(const QString& userDataFolder)
     removeOrphans(base, thumbRootOf(base));
     removeOrphans(base, convertRootOf(base));
     // Loose thumbnails belong to no session.
-    if (QFileInfo::exists(thumbRootOf(base)))
+    if (QFileInfo::exists(thumbRootOf(base)) && !isLink(thumbRootOf(base)))
         deleteFilesExcept(thumbRootOf(base), QString());
     return removed;
 }

@@ -4,6 +4,7 @@
 #include "app/TextHelpers.h"
 #include "editor/Exif.h"
 #include "imaging/Codecs.h"
+#include "imaging/FileRead.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -110,10 +111,12 @@ SourceFileInfo sourceFileInfo(const QString& path)
     result.sizeText = app::FormatFileSize(result.bytes);
     result.dateText = app::fileDateText(path);
 
-    QFile in(path);
     QByteArray head;
-    if (in.open(QIODevice::ReadOnly))
-        head = in.read(TExif::kFileReadLimit);
+    try {
+        head = imaging::readFileStart(path, TExif::kFileReadLimit);
+    } catch (const imaging::ImagingError&) {
+        // Not a regular file, or unreadable: no camera data, and the size line below says so.
+    }
     TExif exif;
     exif.ReadFromData(head);
     result.hasCamera = exif.Found;

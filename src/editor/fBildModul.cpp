@@ -543,11 +543,8 @@ void TBildModulForm::FormClose()
         session_.reset();
         SessionFolders::removeStaleSessions(data);
     }
-    for (const char* folder : {"sendmails/", "starschnitt/"}) {
-        QDir dir(data + QLatin1String(folder));
-        if (dir.exists())
-            dir.removeRecursively();
-    }
+    for (const char* folder : {"sendmails/", "starschnitt/"})
+        app::deleteFolder(data + QLatin1String(folder));
     // Settings are known only once the window was shown.
     if (shownOnce_)
         app::writeProgramSettings(data, settings_);

@@ -141,6 +141,11 @@ void TBildModulForm::OpenSinglePicture(const QString& path)
     seriesCommandsEnabled_ = false;
     afterSelection(result.show);
     reportOpenResult(result, false);
+    const QString damageNotice = tr("Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.");
+    if (!result.damage.isEmpty())
+        StatusPanel1->setText(damageNotice);
+    else if (StatusPanel1->text() == damageNotice)
+        StatusPanel1->clear(); // it spoke of the picture opened before
 }
 
 void TBildModulForm::ReadSeries(const QString& folder, bool recordInHistory)

@@ -2,6 +2,7 @@
 // here; palette, 16-bit, RLE and bit-field files go to Qt's reader.
 #include "imaging/CodecSupport.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -21,6 +22,22 @@ bool readsItself(const uchar* p, qsizetype size)
     return headerSize >= 40 && compression == 0 && (bits == 24 || bits == 32);
 }
 
+// Qt's reader fills the rows an uncompressed file lacks with black and calls it a success.
+void noteShortPixelData(const uchar* p, qsizetype size, const codec::DecodeRequest& request)
+{
+    if (size < kFileHeaderSize + kInfoHeaderSize || codec::le32(p + 14) < 40)
+        return;
+    const uint32_t compression = codec::le32(p + 30);
+    if (compression != 0 && compression != 3)
+        return;
+    const qint64 offset = codec::le32(p + 10);
+    const qint64 width = std::abs(qint64(int32_t(codec::le32(p + 18))));
+    const qint64 height = std::abs(qint64(int32_t(codec::le32(p + 22))));
+    const qint64 stride = (width * codec::le16(p + 28) + 31) / 32 * 4;
+    if (offset > size || (size - offset) < stride * height)
+        codec::noteDamage(request, "the pixel data ends early");
+}
+
 } // namespace
 
 Picture codec::decodeBmp(const QByteArray& data, const DecodeRequest& request)
@@ -29,8 +46,11 @@ Picture codec::decodeBmp(const QByteArray& data, const DecodeRequest& request)
     const qsizetype size = data.size();
     if (size < kFileHeaderSize + 16)
         fail("the file is truncated");
-    if (!readsItself(p, size))
-        return decodeWithQt(data, "bmp", request);
+    if (!readsItself(p, size)) {
+        Picture picture = decodeWithQt(data, "bmp", request);
+        noteShortPixelData(p, size, request);
+        return picture;
+    }
 
     const qint64 offset = le32(p + 10);
     const qint64 width = int32_t(le32(p + 18));

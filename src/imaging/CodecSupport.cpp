@@ -8,7 +8,10 @@ void checkPictureSize(qint64 width, qint64 height, const DecodeRequest& request)
         fail("the picture has no pixels");
     if (width > request.maxPixels / height)
         fail("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height)
-             + " pixels)");
+             + " pixels; the program takes at most "
+             + (request.maxPixels % 1'000'000 == 0 ? std::to_string(request.maxPixels / 1'000'000) + " megapixels"
+                                                   : std::to_string(request.maxPixels) + " pixels")
+             + ")");
 }
 
 Picture pictureAtDepth(const Picture& picture, int bits)

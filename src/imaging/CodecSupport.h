@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace imaging::codec {
 
@@ -16,7 +17,17 @@ struct DecodeRequest {
     int bits = 24;          // 8, 24 or 32
     int denominator = 1;    // JPEG only: 1, 2, 4 or 8
     qint64 maxPixels = kDefaultMaxPicturePixels;
+    // Set by a decoder that returns a picture with parts missing (what it could not decode is
+    // filled); left alone when the picture is whole.
+    std::string* damage = nullptr;
 };
+
+// Records the first damage a decoder met.
+inline void noteDamage(const DecodeRequest& request, const std::string& reason)
+{
+    if (request.damage && request.damage->empty())
+        *request.damage = reason;
+}
 
 [[noreturn]] inline void fail(const std::string& reason) { throw ImagingError(reason); }
 

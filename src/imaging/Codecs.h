@@ -18,6 +18,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace imaging {
 
 enum class FileFormat { Unknown, Jpeg, Bmp, Gif, Tiff, Png };
@@ -56,6 +58,14 @@ Picture loadPictureResized(const QString& path, int width, int height);
 // A JPEG decoded at 1/denominator of its size by the decoder itself (denominator 1, 2, 4 or 8).
 // Other formats are loaded whole.
 Picture loadPictureScaled(const QString& path, int denominator);
+// A picture with word of damage: `damage` is empty when the whole picture was decoded, or one
+// short reason ("the JPEG data is damaged (...)") when parts could not be and were filled. A
+// file that cannot be decoded at all still throws. `denominator` as for loadPictureScaled.
+struct LoadedPicture {
+    Picture picture;
+    std::string damage;
+};
+LoadedPicture loadPictureNotingDamage(const QString& path, int bits = 24, int denominator = 1);
 // The same from a file held in memory; `maxPixels` bounds the size a header may declare.
 Picture loadPictureFromData(const QByteArray& data, int bits = 24, int denominator = 1,
                             qint64 maxPixels = kDefaultMaxPicturePixels);

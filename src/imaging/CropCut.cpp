@@ -92,7 +92,7 @@ int roundedSide(double length, const char* operation)
         throw ImagingError(std::string(operation) + ": the frame is not a finite size");
     const double side = std::max(1.0, std::nearbyint(length));
     if (side > kMaxPictureSide)
-        throw ImagingError(std::string(operation) + ": the cut picture would be too large");
+        throw ImagingError(std::string(operation) + ": the cut picture would be too large (at most " + std::to_string(kMaxPictureSide) + " pixels a side)");
     return static_cast<int>(side);
 }
 

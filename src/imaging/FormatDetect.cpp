@@ -1,4 +1,5 @@
 #include "imaging/Codecs.h"
+#include "imaging/FileRead.h"
 
 #include <QFile>
 #include <cstring>
@@ -25,10 +26,11 @@ FileFormat detectFormat(const QByteArray& head)
 
 FileFormat detectFileFormat(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileFormat::Unknown;
-    return detectFormat(file.read(16));
+    try {
+        return detectFormat(readFileStart(path, 16));
+    } catch (const ImagingError&) {
+        return FileFormat::Unknown; // missing, unreadable, or not a regular file
+    }
 }
 
 const char* formatName(FileFormat format)

@@ -4,6 +4,7 @@
 #include "imaging/ColourQuantiser.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include <gif_lib.h>
@@ -62,6 +63,51 @@ struct GifWriter {
     codec::fail(std::string("the GIF data is damaged (") + (text ? text : "unknown error") + ")");
 }
 
+// The right and bottom edges of the frames the file holds. The canvas is what they cover, not
+// the screen the header declares: a tiny file may declare a screen of gigapixels. A file
+// damaged after its first frames gives the union of those before the damage.
+QSize frameUnion(const QByteArray& data)
+{
+    MemorySource source{&data};
+    int error = 0;
+    GifReader reader;
+    reader.gif = DGifOpen(&source, readFromMemory, &error);
+    if (!reader.gif)
+        return {};
+    GifFileType* gif = reader.gif;
+    qint64 right = 0, bottom = 0;
+    for (;;) {
+        GifRecordType type;
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR || type == TERMINATE_RECORD_TYPE)
+            break;
+        GifByteType* block = nullptr;
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
+                break;
+            while (block && DGifGetExtensionNext(gif, &block) != GIF_ERROR) {
+            }
+            if (block)
+                break;
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(gif) == GIF_ERROR)
+            break;
+        right = std::max<qint64>(right, qint64(gif->Image.Left) + gif->Image.Width);
+        bottom = std::max<qint64>(bottom, qint64(gif->Image.Top) + gif->Image.Height);
+        int codeSize = 0;
+        if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR)
+            break;
+        while (block && DGifGetCodeNext(gif, &block) != GIF_ERROR) {
+        }
+        if (block)
+            break;
+    }
+    return QSize(int(std::min<qint64>(right, INT_MAX)), int(std::min<qint64>(bottom, INT_MAX)));
+}
+
 } // namespace
 
 Picture codec::decodeGif(const QByteArray& data, const DecodeRequest& request)
@@ -104,8 +150,9 @@ Picture codec::decodeGif(const QByteArray& data, const DecodeRequest& request)
         if (!map || !map->Colors)
             fail("the GIF file has no colour table");
         checkPictureSize(frame.Width, frame.Height, request);
-        const int canvasWidth = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
-        const int canvasHeight = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
+        const QSize covered = frameUnion(data);
+        const int canvasWidth = std::max(covered.width(), frame.Left + frame.Width);
+        const int canvasHeight = std::max(covered.height(), frame.Top + frame.Height);
         checkPictureSize(canvasWidth, canvasHeight, request);
 
         // Areas the frame does not cover stay transparent, which becomes white at 24 bits.

@@ -19,6 +19,7 @@ struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    char damage[JMSG_LENGTH_MAX]; // the first warning that means lost picture data
     bool truncated;
 };
 
@@ -29,14 +30,35 @@ void jumpOnError(j_common_ptr cinfo)
     std::longjmp(error->jump, 1);
 }
 
+// Warnings after which the decoder fills what it could not decode with grey.
+bool losesPictureData(const jpeg_error_mgr& error)
+{
+    switch (error.msg_code) {
+    case JWRN_HIT_MARKER:    // the data ends (at a marker) before the picture does
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    case JWRN_EXTRANEOUS_DATA: // garbage inside the scan, not padding before the end marker
+        return error.msg_parm.i[1] != 0xD9;
+    default:
+        return false;
+    }
+}
+
 // A file that ends early would otherwise decode as a grey-filled picture with a warning.
 void jumpOnTruncation(j_common_ptr cinfo, int level)
 {
     auto* error = reinterpret_cast<JpegErrorManager*>(cinfo->err);
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    if (level >= 0)
+        return;
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
         error->truncated = true;
         std::longjmp(error->jump, 1);
     }
+    if (error->damage[0] == '\0' && losesPictureData(error->base))
+        (*cinfo->err->format_message)(cinfo, error->damage);
 }
 
 void silence(j_common_ptr) {}
@@ -48,6 +70,7 @@ void initErrorManager(JpegErrorManager& error)
     error.base.emit_message = jumpOnTruncation;
     error.base.output_message = silence;
     error.message[0] = '\0';
+    error.damage[0] = '\0';
     error.truncated = false;
 }
 
@@ -215,6 +238,8 @@ Picture codec::decodeJpeg(const QByteArray& data, const DecodeRequest& request)
     } else if (!readRows(d, rows.data())) {
         d.fail();
     }
+    if (d.error.damage[0] != '\0')
+        noteDamage(request, std::string("the JPEG data is damaged (") + d.error.damage + ")");
     if (request.bits != outBits)
         picture.convertTo(request.bits);
     return picture;

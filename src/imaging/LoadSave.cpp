@@ -1,42 +1,14 @@
 // Loading by content and saving through a temporary file; the place where a codec's reason
 // becomes one sentence naming the file.
+#include "imaging/AtomicFile.h"
 #include "imaging/CodecSupport.h"
+#include "imaging/FileRead.h"
 #include "imaging/Geometry.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace imaging {
 namespace {
 
 using codec::fail;
-
-// The whole file in memory.
-class FileBytes {
-public:
-    explicit FileBytes(const QString& path) : file_(path)
-    {
-        const QFileInfo info(path);
-        if (!info.exists())
-            fail("the file does not exist");
-        if (info.isDir())
-            fail("it is a folder, not a file");
-        if (!file_.open(QIODevice::ReadOnly))
-            fail("the file cannot be opened (" + file_.errorString().toStdString() + ")");
-        // Read, not mapped: a file cut short by another program while we decode it would
-        // otherwise end the process with a bus error.
-        bytes_ = file_.readAll();
-        if (bytes_.isEmpty())
-            fail(file_.error() == QFileDevice::NoError ? "the file is empty"
-                                                       : "the file cannot be read (" + file_.errorString().toStdString() + ")");
-    }
-    const QByteArray& bytes() const { return bytes_; }
-
-private:
-    QFile file_;
-    QByteArray bytes_;
-};
 
 void checkBits(int bits)
 {
@@ -60,7 +32,7 @@ Picture decode(const QByteArray& data, const codec::DecodeRequest& request)
     fail("it is not a JPEG, BMP, GIF, TIFF or PNG file");
 }
 
-PictureInfo info(const QByteArray& data)
+PictureInfo headerInfo(const QByteArray& data)
 {
     if (data.isEmpty())
         fail("the file is empty");
@@ -74,6 +46,17 @@ PictureInfo info(const QByteArray& data)
     }
     fail("it is not a JPEG, BMP, GIF, TIFF or PNG file");
 }
+
+// A size no picture can have (none, or more than the loaders accept) is refused here as it is
+// by loading.
+PictureInfo info(const QByteArray& data)
+{
+    const PictureInfo found = headerInfo(data);
+    codec::checkPictureSize(found.width, found.height, codec::DecodeRequest{});
+    return found;
+}
+
+constexpr qint64 kInfoReadBytes = 1024 * 1024;
 
 template <typename Work>
 auto reading(const QString& path, Work work)
@@ -99,16 +82,9 @@ int jpegDenominatorFor(const PictureInfo& info, int width, int height)
 
 void writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail("the file cannot be written (" + file.errorString().toStdString() + ")");
-    if (file.write(bytes) != bytes.size()) {
-        const std::string why = file.errorString().toStdString();
-        file.cancelWriting();
-        fail("writing failed (" + why + ")");
-    }
-    if (!file.commit())
-        fail("the file cannot be written (" + file.errorString().toStdString() + ")");
+    QString reason;
+    if (!replaceFileAtomically(path, bytes, &reason))
+        fail("the file cannot be written (" + reason.toStdString() + ")");
 }
 
 template <typename Encode>
@@ -129,8 +105,20 @@ Picture loadPicture(const QString& path, int bits)
 {
     return reading(path, [&] {
         checkBits(bits);
-        FileBytes file(path);
-        return decode(file.bytes(), codec::DecodeRequest{bits, 1});
+        return decode(readWholeFile(path), codec::DecodeRequest{bits, 1});
+    });
+}
+
+LoadedPicture loadPictureNotingDamage(const QString& path, int bits, int denominator)
+{
+    return reading(path, [&] {
+        checkBits(bits);
+        if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
+            fail("the scale 1/" + std::to_string(denominator) + " is not one of 1, 1/2, 1/4, 1/8");
+        LoadedPicture loaded;
+        loaded.picture = decode(readWholeFile(path), codec::DecodeRequest{bits, denominator,
+                                                                          kDefaultMaxPicturePixels, &loaded.damage});
+        return loaded;
     });
 }
 
@@ -139,8 +127,7 @@ Picture loadPictureScaled(const QString& path, int denominator)
     return reading(path, [&] {
         if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
             fail("the scale 1/" + std::to_string(denominator) + " is not one of 1, 1/2, 1/4, 1/8");
-        FileBytes file(path);
-        return decode(file.bytes(), codec::DecodeRequest{24, denominator});
+        return decode(readWholeFile(path), codec::DecodeRequest{24, denominator});
     });
 }
 
@@ -150,11 +137,11 @@ Picture loadPictureResized(const QString& path, int width, int height)
         if (width <= 0 || height <= 0)
             fail("the size to load at must be positive, not " + std::to_string(width) + " x "
                  + std::to_string(height));
-        FileBytes file(path);
+        const QByteArray bytes = readWholeFile(path);
         int denominator = 1;
-        if (detectFormat(file.bytes()) == FileFormat::Jpeg)
-            denominator = jpegDenominatorFor(codec::jpegInfo(file.bytes()), width, height);
-        return decode(file.bytes(), codec::DecodeRequest{24, denominator});
+        if (detectFormat(bytes) == FileFormat::Jpeg)
+            denominator = jpegDenominatorFor(codec::jpegInfo(bytes), width, height);
+        return decode(bytes, codec::DecodeRequest{24, denominator});
     });
     if (picture.width() != width || picture.height() != height)
         sizePicture(picture, width, height, SizeResample);
@@ -173,8 +160,16 @@ Picture loadPictureFromData(const QByteArray& data, int bits, int denominator, q
 PictureInfo readPictureInfo(const QString& path)
 {
     return reading(path, [&] {
-        FileBytes file(path);
-        return info(file.bytes());
+        // Headers sit at the start of nearly every file; the whole file is read only when the
+        // start does not hold them (a TIFF may keep its directory at the end).
+        const QByteArray start = readFileStart(path, kInfoReadBytes);
+        try {
+            return info(start);
+        } catch (const ImagingError&) {
+            if (start.size() < kInfoReadBytes || detectFormat(start) == FileFormat::Unknown)
+                throw;
+        }
+        return info(readWholeFile(path));
     });
 }
 

@@ -72,7 +72,7 @@ Picture turnFree(const Picture& src, double degrees, bool resize, QRgb fill)
         dw = std::max(1, static_cast<int>(std::nearbyint(std::fabs(w * c) + std::fabs(h * s))));
         dh = std::max(1, static_cast<int>(std::nearbyint(std::fabs(w * s) + std::fabs(h * c))));
         if (dw > kMaxPictureSide || dh > kMaxPictureSide)
-            throw ImagingError("rotate: the turned picture would be too large");
+            throw ImagingError("rotate: the turned picture would be too large (at most " + std::to_string(kMaxPictureSide) + " pixels a side)");
     }
     uint8_t fillPixel[4] = {};
     fillPixelBytes(fill, src.bitsPerPixel(), fillPixel);

@@ -203,7 +203,7 @@ void sizePicture(Picture& picture, int width, int height, int flags)
     if (width < 1 || height < 1)
         throw ImagingError("size: width and height must be at least 1");
     if (width > kMaxPictureSide || height > kMaxPictureSide)
-        throw ImagingError("size: the requested picture is too large");
+        throw ImagingError("size: the requested picture is too large (at most " + std::to_string(kMaxPictureSide) + " pixels a side)");
     if (width == picture.width() && height == picture.height())
         return;
     try {

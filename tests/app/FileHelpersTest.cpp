@@ -64,6 +64,14 @@ TEST_F(FileHelpers, DeleteFolderDoesNotFollowLinks)
     deleteFolder(path("temp"));
     EXPECT_FALSE(QFileInfo::exists(path("temp")));
     EXPECT_TRUE(QFile::exists(path("precious/photo.jpg")));
+    // A link where a folder to delete is expected goes as a link, with or without a final "/".
+    ASSERT_TRUE(QFile::link(path("precious"), path("temp12345")));
+    ASSERT_TRUE(QFile::link(path("precious"), path("sendmails")));
+    deleteFolder(path("temp12345"));
+    deleteFolder(path("sendmails/"));
+    EXPECT_FALSE(QFileInfo(path("temp12345")).isSymLink());
+    EXPECT_FALSE(QFileInfo(path("sendmails")).isSymLink());
+    EXPECT_TRUE(QFile::exists(path("precious/photo.jpg")));
     deleteFolder(path("does/not/exist"));  // silent
     deleteFolder("");
 }

@@ -1,5 +1,7 @@
 #include "app/IniFile.h"
 
+#include "FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,6 +139,25 @@ TEST(IniFile, FailedWritesAreReported)
     EXPECT_FALSE(unreadable.save(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(path + "/inside"));
+}
+
+TEST(IniFile, AFullDiskKeepsTheSettingsAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    IniFile ini(path);
+    ini.writeString("S", "Colour", "blue");
+    ASSERT_TRUE(ini.save());
+    const QByteArray before = fileBytes(path);
+    ini.writeString("S", "Colour", "green");
+    QString error;
+    {
+        testsupport::FullDisk full;
+        EXPECT_FALSE(ini.save(&error));
+    }
+    EXPECT_TRUE(error.contains("the disk is full")) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(IniFile(path).readString("S", "Colour", ""), "blue");
 }
 
 TEST(IniFile, ReadsLatin1AndByteOrderMark)

@@ -95,14 +95,12 @@ TsFile readTs(const QString& path)
     return ts;
 }
 
-// The translations/ folder of the source tree: KORVANI_SOURCE_DIR, or the nearest folder above
-// the build's program folder or the working folder that holds it.
+// The translations/ folder of the source tree the tests were built from, or else the nearest
+// folder above the build's program folder or the working folder that holds it.
 QString translationsFolder()
 {
     QStringList starts;
-    if (!qEnvironmentVariableIsEmpty("KORVANI_SOURCE_DIR"))
-        starts << qEnvironmentVariable("KORVANI_SOURCE_DIR");
-    starts << testsupport::programDir() << QDir::currentPath();
+    starts << testsupport::sourceDir() << testsupport::programDir() << QDir::currentPath();
     for (const QString& start : starts) {
         QDir dir(start);
         do {

@@ -157,3 +157,62 @@ TEST_F(EditorVerbs, WrongArgumentsExitTwoAndFailuresOne)
 }
 
 } // namespace
+
+TEST_F(EditorVerbs, DamagedPicturesAreUsedWithAWarningAndExitThree)
+{
+    imaging::Picture picture(320, 240, 24);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320 * 3; ++x)
+            picture.scanLine(y)[x] = uchar((x * 7 + y * 3) % 251);
+    const QByteArray jpeg = imaging::encodeJpeg(picture, 90);
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("cut.jpg", jpeg.left(jpeg.size() / 2) + "\xFF\xD9");
+    write("whole.jpg", jpeg);
+
+    const QList<QStringList> damaged = {
+        {"size", "50", "40", path("cut.jpg"), "-o", path("small.jpg")},
+        {"turn", "1", path("cut.jpg"), "-o", path("turned.jpg")},
+        {"import", path("cut.jpg"), "--to", path("work")},
+    };
+    for (const QStringList& args : damaged) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliResult r = cli(args);
+        EXPECT_EQ(r.code, 3);
+        EXPECT_TRUE(r.err.startsWith("korvani-cli: warning: picture '" + path("cut.jpg").toUtf8() + "'")) << r.err.constData();
+        EXPECT_EQ(r.err.count('\n'), 1);
+    }
+    EXPECT_TRUE(QFile::exists(path("small.jpg")));
+    EXPECT_TRUE(QFile::exists(path("turned.jpg")));
+    EXPECT_TRUE(QFile::exists(path("work/cut.jpg")));
+
+    const CliResult whole = cli({"size", "50", "40", path("whole.jpg"), "-o", path("small.jpg")});
+    EXPECT_EQ(whole.code, 0);
+    EXPECT_TRUE(whole.err.isEmpty());
+    EXPECT_TRUE(cli({"--help"}).out.simplified().contains("3 done, but an input picture was damaged"));
+}
+
+TEST_F(EditorVerbs, ImportChecksThePictureAsTheEditorDoes)
+{
+    const QByteArray jpeg = bytesOf(path("photo.jpg"));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty.jpg", QByteArray()},
+        {"text.jpg", "Dear Anna, the pictures follow.\n"},
+        {"noise.jpg", QByteArray(3000, '\x9C')},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const CliResult r = cli({"import", path(name), "--to", path("work")});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(path("work/") + name));
+    }
+}

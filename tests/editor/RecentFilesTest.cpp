@@ -75,3 +75,20 @@ TEST(RecentFiles, HistoryFileIsCreatedReadBackAndSkipsExamples)
     EXPECT_EQ(entries[1].path, longPath); // opened with its full text
     EXPECT_EQ(app::readLines(file).size(), 2);
 }
+
+TEST(RecentFiles, PathsHoldingABarComeBackWhole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("history1.ini");
+    const QStringList paths{"/p/a|b.jpg", "/home/anna/Bilder/Urlaub|2024/Sommer/Italien/Venedig/Mark|usplatz.jpg",
+                            "/p/|", "/p/plain.jpg"};
+    for (const QString& path : paths)
+        ASSERT_TRUE(recordRecent(file, path));
+    const auto entries = readRecent(file);
+    ASSERT_EQ(entries.size(), size_t(paths.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QString& path = paths[paths.size() - 1 - qsizetype(i)];
+        EXPECT_EQ(entries[i].path, path);
+        EXPECT_EQ(entries[i].displayText, recentDisplayText(path));
+    }
+}

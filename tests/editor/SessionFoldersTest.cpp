@@ -120,3 +120,27 @@ TEST(SessionFolders, SessionsStartedInTheSameMillisecondGetSuffixes)
     names.removeDuplicates();
     EXPECT_EQ(names.size(), 5);
 }
+
+TEST(SessionFolders, CleanUpRemovesLinksAndNeverEmptiesWhatTheyPointTo)
+{
+    QTemporaryDir dir;
+    const QString userData = dir.path() + "/data/";
+    const QString photos = dir.path() + "/Photos/";
+    touch(photos + "holiday.jpg");
+    touch(photos + "2019/beach.jpg");
+    touch(photos + "temp4/kept.jpg");
+    const std::filesystem::path old = QFile::encodeName(photos).toStdString();
+    std::filesystem::last_write_time(old, std::filesystem::last_write_time(old) - std::chrono::hours(2));
+    QDir().mkpath(userData + "convert");
+    // A link where a stale session would be, and the roots of thumbnails and conversions as links.
+    ASSERT_TRUE(QFile::link(dir.path() + "/Photos", userData + "temp12345"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/Photos", userData + "thumb"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/Photos", userData + "convert/temp4"));
+
+    for (int start = 0; start < 2; ++start)
+        SessionFolders::removeStaleSessions(userData);
+    EXPECT_FALSE(QFileInfo(userData + "temp12345").isSymLink());
+    EXPECT_FALSE(QFileInfo(userData + "convert/temp4").isSymLink());
+    for (const char* name : {"holiday.jpg", "2019/beach.jpg", "temp4/kept.jpg"})
+        EXPECT_TRUE(QFileInfo::exists(photos + name)) << name;
+}

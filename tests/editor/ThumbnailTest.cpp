@@ -2,7 +2,11 @@
 
 #include "editor/SourceFileInfo.h"
 #include "editor/Thumbnails.h"
+#include "editor/Exif.h"
 #include "imaging/Geometry.h"
+
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace editortest;
 
@@ -76,4 +80,18 @@ TEST(SourceFileInfo, JpegFormatNamesFollowCameraDataAndSubsampling)
     EXPECT_EQ(editor::jpegFormatNameFor(quarter.left(frame + 8), true), "Jpeg File Interchange Format");
     EXPECT_EQ(editor::formatNameForCode(17), "TIF Format with LZW compression");
     EXPECT_EQ(editor::formatNameForCode(4), "NOT SUPPORTED");
+}
+
+TEST(SourceFileInfo, APipeNamedLikeAPictureIsNeverOpened)
+{
+    // Opening a pipe for reading waits for a writer: the hover panel would freeze.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const editor::SourceFileInfo info = editor::sourceFileInfo(pipe);
+    EXPECT_FALSE(info.hasCamera);
+    EXPECT_TRUE(info.formatLine.isEmpty());
+    TExif exif;
+    exif.ReadFromFile(pipe);
+    EXPECT_FALSE(exif.Found);
 }

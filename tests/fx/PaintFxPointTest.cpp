@@ -92,7 +92,9 @@ std::vector<PointCase> pointCases()
     }
     for (auto [low, high] : {std::pair{-5, 300}, std::pair{-1, 0}, std::pair{254, 1000}, std::pair{200, 100}}) {
         cases.push_back({"ChannelBand beyond the byte range",
-                         [=](TjanPaintFX& fx, Bitmap24 p) { fx.ChannelBand(p, PaintChannel::Green, low, high, false); },
+                         [low = low, high = high](TjanPaintFX& fx, Bitmap24 p) {
+                             fx.ChannelBand(p, PaintChannel::Green, low, high, false);
+                         },
                          band(1, low, high, false)});
     }
     for (int n : {1, 3}) {

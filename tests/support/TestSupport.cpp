@@ -44,6 +44,12 @@ bool judgeOrFailure(const QString& program)
     return false;
 }
 
+QString sourceDir()
+{
+    const QByteArray env = qgetenv("KORVANI_SOURCE_DIR");
+    return env.isEmpty() ? QStringLiteral(KORVANI_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(env);
+}
+
 QString programDir()
 {
     const QByteArray env = qgetenv("KORVANI_PROGRAM_DIR");

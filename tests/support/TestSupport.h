@@ -24,6 +24,9 @@ QString sampleOrFailure(const QString& relative);
 bool judgeOrFailure(const QString& program);
 // The program folder of the build (executables and installation data).
 QString programDir();
+// The source tree the tests were built from (KORVANI_SOURCE_DIR overrides it), wherever the
+// build folder lies.
+QString sourceDir();
 // Runs a program with arguments; returns the exit code and fills stdout/stderr.
 int runProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr,
                QByteArray* err = nullptr, int timeoutMs = 30000);

@@ -61,15 +61,17 @@ void PreviewOnRelease::thumbReleased(QAbstractSlider* control)
 
 bool PreviewOnRelease::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* control = static_cast<QAbstractSlider*>(watched);
+    // Null while the slider is being destroyed: its last events reach us as a plain widget's.
+    auto* control = qobject_cast<QAbstractSlider*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (control && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             buttonOn_ = control;
         break;
     case QEvent::MouseButtonRelease:
-        if (!forwarding_ && control == buttonOn_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (control && !forwarding_ && control == buttonOn_
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             buttonOn_ = nullptr;
             // The control takes the release first: it ends the drag (whose sliderReleased then
             // computes) or stops repeating page steps.
@@ -84,7 +86,7 @@ bool PreviewOnRelease::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Hide:
         // A release that never came (the window closed under the mouse) ends the hold.
-        if (control == buttonOn_)
+        if (watched == buttonOn_)
             buttonOn_ = nullptr;
         break;
     default:

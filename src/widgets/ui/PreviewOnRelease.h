@@ -37,7 +37,9 @@ private:
 
     std::function<void()> markStale_;
     std::function<void()> compute_;
-    QAbstractSlider* buttonOn_ = nullptr; // the left mouse button went down on this control
+    // The left mouse button went down on this control. Kept as an object: it is compared with
+    // what the event filter sees, which may be a slider already half destroyed.
+    const QObject* buttonOn_ = nullptr;
     QAbstractSlider* stepping_ = nullptr; // a step outside a hold waits for its new value
     bool forwarding_ = false;
 };

@@ -358,7 +358,7 @@ void Ribbon::setRecentFiles(const QString& caption,
         a->setObjectName(QStringLiteral("RecentPicture%1").arg(n));
         a->setData(path);
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });
+        connect(a, &QAction::triggered, this, [this, chosen = path] { emit recentFileChosen(chosen); });
         recentActions_.push_back(a);
     }
     for (QAction* a : recentActions_)

@@ -150,7 +150,7 @@ TEST_F(BildModulTest, SeriesListsReadablePicturesAndSkipsABrokenOne)
     makeSource("a.jpg", 40, 30, 1);
     makeSource("b.png", 30, 40, 2);
     makeSource("c.TIF", 20, 20, 3);
-    writeBytes(source_ + "broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    writeBytes(source_ + "broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     openSeries(source_ + "a.jpg");
 
     ASSERT_EQ(list()->count(), 3);
@@ -620,3 +620,23 @@ TEST_F(BildModulTest, BuildDateLabelByLanguageAndHiddenWithoutProgramFile)
 }
 
 } // namespace
+
+TEST_F(BildModulTest, ADamagedPictureIsShownWithANoticeThatSaysSo)
+{
+    const QString whole = makeSource("whole.jpg", 320, 240, 4);
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    file.close();
+    writeBytes(source_ + "cut.jpg", jpeg.left(jpeg.size() / 2) + "\xFF\xD9");
+
+    openPicture(source_ + "cut.jpg");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(view()->pictureSize(), QSize(320, 240));
+    auto* status = child<QLabel>("StatusPanel1");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().contains(QString::fromUtf8("beschädigt"))) << status->text().toStdString();
+
+    openPicture(whole);
+    EXPECT_FALSE(status->text().contains(QString::fromUtf8("beschädigt")));
+}
