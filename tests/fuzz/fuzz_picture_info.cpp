@@ -1,4 +1,5 @@
 // Header reader and whole-picture loader on arbitrary bytes: errors are fine, faults are not.
+#include "FuzzPictureSupport.h"
 #include "imaging/Codecs.h"
 
 #include <QtGlobal>
@@ -10,20 +11,13 @@ namespace {
 // Small enough that mutated headers cannot make a replay slow, large enough for real headers.
 constexpr qint64 kFuzzMaxPixels = 1'000'000;
 
-// Qt's PNG reader reports every damaged chunk; thousands of such lines hide a real fault.
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-const bool kQuiet = (qInstallMessageHandler(dropMessage), true);
-
-std::vector<uint8_t> toVector(const QByteArray& bytes)
-{
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
+using fuzzsupport::toVector;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
     try {
         const imaging::PictureInfo info = imaging::readPictureInfoFromData(bytes);
         (void)info;

@@ -2,6 +2,7 @@
 // size limit meet. Inputs whose header declares a picture that is large but allowed are left
 // out (decoding them is slow and proves nothing new); those declaring more than the program
 // accepts, or whose header does not read, go to the loader and its limit check.
+#include "FuzzPictureSupport.h"
 #include "imaging/Codecs.h"
 
 #include <QtGlobal>
@@ -12,19 +13,13 @@ namespace {
 
 constexpr qint64 kFuzzDecodePixels = 4'000'000;
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-const bool kQuiet = (qInstallMessageHandler(dropMessage), true);
-
-std::vector<uint8_t> toVector(const QByteArray& bytes)
-{
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
+using fuzzsupport::toVector;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
     try {
         const imaging::PictureInfo info = imaging::readPictureInfoFromData(bytes);
         if (qint64(info.width) * info.height > kFuzzDecodePixels)

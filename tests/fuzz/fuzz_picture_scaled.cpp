@@ -1,5 +1,6 @@
 // The loader's other paths on arbitrary bytes: JPEG decoding at 1/2 and 1/4 of the size, and
 // every format at 8 and 32 bits. Errors are fine, faults are not.
+#include "FuzzPictureSupport.h"
 #include "imaging/Codecs.h"
 
 #include <QtGlobal>
@@ -10,19 +11,13 @@ namespace {
 
 constexpr qint64 kFuzzMaxPixels = 1'000'000;
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-const bool kQuiet = (qInstallMessageHandler(dropMessage), true);
-
-std::vector<uint8_t> toVector(const QByteArray& bytes)
-{
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
+using fuzzsupport::toVector;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
     const std::pair<int, int> ways[] = {{24, 2}, {24, 4}, {8, 1}, {32, 1}, {8, 8}};
     for (const auto& [bits, denominator] : ways) {
         try {
