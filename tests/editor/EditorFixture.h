@@ -15,6 +15,18 @@ namespace editortest {
 
 using testsupport::patternPicture;
 
+// A grey face with two red pupils around (10..13, 10..13) and (26..29, 10..13).
+inline imaging::Picture faceWithRedEyes()
+{
+    imaging::Picture picture(40, 30, 24, qRgb(150, 140, 130));
+    for (int y = 10; y < 14; ++y)
+        for (int x : {10, 11, 12, 13, 26, 27, 28, 29}) {
+            uchar* p = picture.scanLine(y) + 3 * x;
+            p[0] = 40, p[1] = 30, p[2] = 210;
+        }
+    return picture;
+}
+
 // Pseudo-random noise: JPEG files of it are large (for the file-size rules).
 inline imaging::Picture noisePicture(int width, int height, quint32 seed = 1)
 {
