@@ -2,6 +2,7 @@
 // library run by hand on a copy, the source left as it was, any source depth, the seed of the
 // noise and the hidden extra value of the colour bands.
 
+#include "FxTestPictures.h"
 #include "fx/Adjustments.h"
 #include "fx/DrawImageOperations.h"
 #include "fx/ManualEffect.h"
@@ -15,19 +16,7 @@ namespace {
 
 using fx::ManualEffect;
 
-imaging::Picture testPicture(int width = 23, int height = 17)
-{
-    imaging::Picture p(width, height, 24);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = p.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = uchar(x * 11 + y * 3);
-            row[3 * x + 1] = uchar(y * 15 + 40);
-            row[3 * x + 2] = uchar((x * y * 7) % 256);
-        }
-    }
-    return p;
-}
+using fxtest::testPicture;
 
 imaging::Picture withBits(imaging::Picture p, int bits)
 {

@@ -2,6 +2,7 @@
 // keeps the adjustment values last applied, draws new noise each time from its seed, and takes
 // back only through a hand-over.
 
+#include "fx/FxTestPictures.h"
 #include "manual/ZudDrawImage.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,7 @@ namespace {
 using fx::ManualEffect;
 using manual::TjanDrawImage;
 
-imaging::Picture testPicture(int width = 23, int height = 17)
-{
-    imaging::Picture p(width, height, 24);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = p.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = uchar(x * 11 + y * 3);
-            row[3 * x + 1] = uchar(y * 15 + 40);
-            row[3 * x + 2] = uchar((x * y * 7) % 256);
-        }
-    }
-    return p;
-}
+using fxtest::testPicture;
 
 TEST(EffectHost, AdjustmentsAndEffectsStartFromThePictureAndTellThePreview)
 {
