@@ -28,37 +28,20 @@ Parameter number(const QString& name, qint64 minimum, qint64 maximum)
     return p;
 }
 
-Parameter colour(const QString& name)
+namespace {
+Parameter ofKind(const QString& name, ValueKind kind)
 {
     Parameter p;
     p.name = name;
-    p.kind = ValueKind::Colour;
+    p.kind = kind;
     return p;
 }
+} // namespace
 
-Parameter text(const QString& name)
-{
-    Parameter p;
-    p.name = name;
-    p.kind = ValueKind::Text;
-    return p;
-}
-
-Parameter unsignedNumber(const QString& name)
-{
-    Parameter p;
-    p.name = name;
-    p.kind = ValueKind::Unsigned;
-    return p;
-}
-
-Parameter file(const QString& name)
-{
-    Parameter p;
-    p.name = name;
-    p.kind = ValueKind::Path;
-    return p;
-}
+Parameter colour(const QString& name) { return ofKind(name, ValueKind::Colour); }
+Parameter text(const QString& name) { return ofKind(name, ValueKind::Text); }
+Parameter unsignedNumber(const QString& name) { return ofKind(name, ValueKind::Unsigned); }
+Parameter file(const QString& name) { return ofKind(name, ValueKind::Path); }
 
 Parameter optional(Parameter argument)
 {
