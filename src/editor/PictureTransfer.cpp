@@ -2,6 +2,7 @@
 
 #include "app/FileHelpers.h"
 #include "editor/WorkingFileNames.h"
+#include "editor/WorkingFileWrite.h"
 #include "imaging/AtomicFile.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
@@ -86,10 +87,9 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
     if (imaging::fileFormatForExtension(format->extension)->format == imaging::FileFormat::Jpeg) {
         copyFileAtomically(sourcePath, target);
     } else {
-        // PNG transparency is drawn onto white by the 24-bit loader itself, so no intermediate
-        // JPEG is needed.
+        // PNG transparency is drawn onto white by the 24-bit loader itself.
         const imaging::Picture picture = decoded.isNull() ? imaging::loadPicture(sourcePath, 24) : decoded;
-        imaging::savePicture(picture, target, imaging::SaveJpeg, 24, kWorkingQualityFactor);
+        writeWorkingFile(picture, target, false);
     }
     return target;
 }

@@ -25,8 +25,8 @@ CheckedPicture checkSourcePicture(const QString& path);
 
 // Copies or converts `sourcePath` into `workFolder`:
 //   .jpg/.jpeg: byte copy (camera data kept), made writable;
-//   .tif/.tiff/.bmp/.gif: loaded and saved as JPEG, 24 bits, quality factor 4;
-//   .png: loaded with transparent areas drawn onto white, saved as JPEG quality factor 4.
+//   .tif/.tiff/.bmp/.gif: loaded and saved as 24-bit BMP, so that nothing is lost;
+//   .png: loaded with transparent areas drawn onto white, saved as 24-bit BMP.
 // `stem` replaces the source's stem in the working-file name when given.
 // Returns the working file's full path; throws imaging::ImagingError (or std::runtime_error for
 // file errors) on failure, std::invalid_argument for a file type we do not read.

@@ -22,7 +22,7 @@ QString markerFor(const imaging::FileFormatRow& row)
 
 SourceFormat sourceFormatOf(const imaging::FileFormatRow& row)
 {
-    return SourceFormat{QString::fromLatin1(row.extension), markerFor(row)};
+    return SourceFormat{QString::fromLatin1(row.extension), markerFor(row), row.format != imaging::FileFormat::Jpeg};
 }
 
 QString extensionOf(const QString& fileName)
@@ -65,6 +65,12 @@ std::optional<SourceFormat> sourceFormatOfWorkingFile(const QString& workingFile
     if (name.contains(QLatin1String(kWorkingExtension), Qt::CaseInsensitive))
         return SourceFormat{QString::fromLatin1(kWorkingExtension), QString()};
     return std::nullopt;
+}
+
+bool isLosslessWorkingFile(const QString& workingFileName)
+{
+    const auto format = sourceFormatOfWorkingFile(workingFileName);
+    return format && format->lossless;
 }
 
 bool isPictureFileName(const QString& fileName)

@@ -2,7 +2,9 @@
 // Names of working files, their format markers, display names and thumbnail names.
 //
 // A working file lies in the session's WorkTempFolder and always ends in ".jpg"; a marker in its
-// stem tells the source format:
+// stem tells the source format. The file itself holds a JPEG for a JPEG source and a BMP (which
+// every reader recognises by its first bytes "BM") for a lossless one, so that nothing is lost
+// between opening and saving:
 //   ".jpg" -> stem.jpg    ".jpeg" -> stem_jpeg_ff.jpg   ".tif" -> stem_tif_ff.jpg
 //   ".tiff" -> stem_tiff_ff.jpg   ".png" -> stem_png_ff.jpg   ".bmp" -> stem_bmp_ff.jpg
 //   ".gif" -> stem_gif_ff.jpg
@@ -16,6 +18,7 @@ namespace editor {
 struct SourceFormat {
     QString extension; // ".jpg", ".jpeg", ".tif", ".tiff", ".png", ".bmp", ".gif"
     QString marker;    // "" for ".jpg", else "_jpeg_ff", "_tif_ff", ...
+    bool lossless = false; // PNG, BMP, TIFF, GIF: the working file holds a BMP
 };
 
 // The format for a file name's extension (any case); empty for files we do not read.
@@ -23,6 +26,9 @@ std::optional<SourceFormat> sourceFormatForName(const QString& fileName);
 // The format named by the marker in a working-file name (any case); ".jpg" with an empty marker
 // when there is no marker but the name contains ".jpg"; empty otherwise.
 std::optional<SourceFormat> sourceFormatOfWorkingFile(const QString& workingFileName);
+
+// True when the working file's marker names a lossless source format.
+bool isLosslessWorkingFile(const QString& workingFileName);
 
 // True for names whose extension (any case) is one of the seven picture extensions.
 bool isPictureFileName(const QString& fileName);

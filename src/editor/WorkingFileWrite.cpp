@@ -1,6 +1,7 @@
 #include "editor/WorkingFileWrite.h"
 
 #include "editor/HandOverFiles.h"
+#include "editor/WorkingFileNames.h"
 #include "imaging/Codecs.h"
 
 #include <QCoreApplication>
@@ -34,11 +35,17 @@ QString withoutFinalStop(QString text)
 
 } // namespace
 
+void writeWorkingFile(const imaging::Picture& picture, const QString& path, bool bmp32)
+{
+    if (!bmp32 && isLosslessWorkingFile(path))
+        imaging::savePicture(picture, path, imaging::SaveBmp, 24, kHandOverQualityFactor);
+    else
+        writeHandOverPicture(picture, path, bmp32);
+}
+
 WorkingFileWriter defaultWorkingFileWriter()
 {
-    return [](const imaging::Picture& picture, const QString& path, bool bmp32) {
-        writeHandOverPicture(picture, path, bmp32);
-    };
+    return writeWorkingFile;
 }
 
 QString writeFailureReason(const std::exception& error)

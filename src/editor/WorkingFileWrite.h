@@ -14,8 +14,11 @@
 
 namespace editor {
 
-// Writes `picture` to `path` as a 32-bit BMP (`bmp32`) or as JPEG quality factor 4; throws on
-// failure (nothing half-written is left at `path`).
+// Writes `picture` to the working file `path`: as a 32-bit BMP (`bmp32`), as a 24-bit BMP when
+// the file's marker names a lossless source, else as JPEG quality factor 4. Throws on failure
+// (nothing half-written is left at `path`).
+void writeWorkingFile(const imaging::Picture& picture, const QString& path, bool bmp32);
+
 using WorkingFileWriter = std::function<void(const imaging::Picture& picture, const QString& path, bool bmp32)>;
 WorkingFileWriter defaultWorkingFileWriter();
 

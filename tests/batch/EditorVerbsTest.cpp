@@ -51,7 +51,8 @@ TEST_F(EditorVerbs, ImportThenExportRoundTripsThroughTheWorkingFile)
     CliResult r = cli({"import", path("Scan.TIF"), "--to", path("work")});
     ASSERT_EQ(r.code, 0) << r.err.constData();
     EXPECT_EQ(r.out, (path("work/Scan_tif_ff.jpg") + '\n').toUtf8());
-    EXPECT_EQ(imaging::detectFileFormat(path("work/Scan_tif_ff.jpg")), imaging::FileFormat::Jpeg);
+    // A lossless source's working file holds a BMP, so nothing is lost on the way.
+    EXPECT_EQ(imaging::detectFileFormat(path("work/Scan_tif_ff.jpg")), imaging::FileFormat::Bmp);
 
     r = cli({"export", path("work/Scan_tif_ff.jpg"), path("out/Scan_tif_ff.jpg")});
     ASSERT_NE(r.code, 0) << "the target folder does not exist";
@@ -60,6 +61,7 @@ TEST_F(EditorVerbs, ImportThenExportRoundTripsThroughTheWorkingFile)
     ASSERT_EQ(r.code, 0) << r.err.constData();
     EXPECT_EQ(r.out, (path("out/Scan.tif") + '\n').toUtf8());
     EXPECT_EQ(imaging::detectFileFormat(path("out/Scan.tif")), imaging::FileFormat::Tiff);
+    EXPECT_TRUE(imaging::loadPicture(path("out/Scan.tif"), 24) == imaging::loadPicture(path("Scan.TIF"), 24));
     if (testsupport::judgeOrFailure("identify")) {
         QByteArray out;
         testsupport::runProgram("identify", {"-format", "%wx%h %C", path("out/Scan.tif")}, &out);

@@ -164,3 +164,54 @@ TEST_F(Saving, HighQualityWorkingFilesHoldBmpAndStillShowThumbnailAndSave)
     EXPECT_EQ(imaging::detectFileFormat(written), imaging::FileFormat::Jpeg);
     EXPECT_EQ(imaging::readPictureInfo(written).width, 40);
 }
+
+// Lossless sources keep every pixel from opening to saving: unchanged, after changes that lose
+// nothing (four turns), in high editing quality and in an untouched series save.
+TEST_F(Saving, LosslessSourcesComeBackPixelForPixel)
+{
+    const char* names[] = {"a.png", "b.bmp", "c.tif", "d.gif"};
+    for (const char* name : names)
+        makeSource(name, 45, 33, name[0] - 'a');
+    auto sameAsSource = [&](const QString& written, const char* name) {
+        EXPECT_TRUE(imaging::loadPicture(written, 24) == imaging::loadPicture(sourceFile(name), 24))
+            << written.toStdString();
+    };
+    for (const bool highQuality : {false, true}) {
+        SCOPED_TRACE(highQuality ? "high quality" : "normal quality");
+        const QString out = path(highQuality ? "out/high/" : "out/normal/");
+        QDir().mkpath(out);
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(session().openSinglePicture(sourceFile(name)).opened);
+            session().setHighQuality(highQuality);
+            EXPECT_TRUE(editor::holdsBmp(session().workingFile()));
+            sameAsSource(session().saveCurrentPicture(out + name), name);
+            for (int i = 0; i < 4; ++i)
+                session().rotateWorkingPicture(editor::TurnRight);
+            sameAsSource(session().saveCurrentPicture(out + QString("turned-") + name), name);
+        }
+    }
+    session().readSeries(source_);
+    ASSERT_EQ(session().entries().size(), 4u);
+    const QString series = path("out/series") + '/';
+    QDir().mkpath(series);
+    EXPECT_EQ(session().saveSeries(series).written, 4);
+    for (const char* name : names)
+        sameAsSource(series + name, name);
+}
+
+TEST_F(Saving, RealLosslessFilesSavedUnchangedAreIdentical)
+{
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
+    for (const char* relative : {"imageio-test_images/chelsea.png", "digicam_corpus/Sony/FD92/DSC03925.TIF",
+                                 "digicam_corpus/Sony/FD200/DCIM/100MSDCF/CLP00002.GIF",
+                                 "digicam_corpus/Sony/FD71/Untitled/MVC-004S.BMP"}) {
+        SCOPED_TRACE(relative);
+        const QString source = testsupport::sampleOrFailure(relative);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_TRUE(session().openSinglePicture(source).opened);
+        const QString written = session().saveCurrentPicture(path("out"));
+        EXPECT_EQ(QFileInfo(written).completeBaseName(), QFileInfo(source).completeBaseName());
+        EXPECT_TRUE(imaging::loadPicture(written, 24) == imaging::loadPicture(source, 24));
+    }
+}
