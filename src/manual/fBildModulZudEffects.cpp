@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace manual {
 
@@ -355,6 +356,13 @@ void TBildModulZudEffects::updateLabels()
     HelligkeitLabel->setText(tr("Helligkeit: ", "IDS_0") + QString::number(FBrightness));
     FarbeLabel->setText(tr("Farbe: ", "IDS_1") + QString::number(FColour - 250));
     KontrastLabel->setText(tr("Kontrast: ", "IDS_2") + QString::number(FContrast));
+    // The column keeps the width of the widest value, so the sliders beside it never move
+    // sideways under the pointer while they are dragged.
+    int widest = 0;
+    for (const QString& text : {tr("Helligkeit: ", "IDS_0"), tr("Farbe: ", "IDS_1"), tr("Kontrast: ", "IDS_2")})
+        widest = std::max(widest, HelligkeitLabel->fontMetrics().horizontalAdvance(text + QStringLiteral("-255")));
+    for (QLabel* label : {HelligkeitLabel, FarbeLabel, KontrastLabel})
+        label->setMinimumWidth(widest);
 }
 
 void TBildModulZudEffects::adjustmentPreview()

@@ -105,6 +105,26 @@ TEST_F(EffectsWindowTest, AdjustmentSliderDragComputesOnRelease)
     window_.hide();
 }
 
+TEST_F(EffectsWindowTest, AdjustmentSlidersStayInPlaceWhileTheirValuesChange)
+{
+    window_.showPanel(manual::EffectsPanel::Adjust);
+    window_.show();
+    auto* brightness = child<QSlider>("HelligkeitTrackBar");
+    auto* colour = child<QSlider>("FarbeTrackBar");
+    QApplication::processEvents();
+    const QRect before = brightness->geometry();
+    for (const int value : {-255, 7, 255, -40}) {
+        SCOPED_TRACE(value);
+        brightness->setSliderDown(true);
+        brightness->setSliderPosition(value);
+        brightness->setSliderDown(false);
+        colour->setValue(value + 255);
+        QApplication::processEvents();
+        EXPECT_EQ(brightness->geometry(), before);
+    }
+    window_.hide();
+}
+
 TEST_F(EffectsWindowTest, EscapeSetsTheAbortFlagAndChoosingAnEntryIsRemembered)
 {
     window_.showPanel(manual::EffectsPanel::Effect);
