@@ -14,6 +14,7 @@
 #include "widgets/Colours.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/ToolWindowLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -398,6 +399,7 @@ void TBildModulForm::FormShow()
     }
     settings_ = app::readProgramSettings(values_.userDataFolder, true);
     ribbonMode_ = settings_.ribbonMode;
+    widgets::applyHintFont(settings_.largeFont);
     if (session_)
         session_->setHighQuality(settings_.highQuality);
     applyInterfaceMode();

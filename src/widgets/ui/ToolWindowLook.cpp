@@ -2,7 +2,9 @@
 
 #include "widgets/ui/GradientPanel.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,9 +15,7 @@ namespace widgets {
 namespace {
 constexpr double kLargeFontExtraPoints = 2.0;
 constexpr double kLeastLargeFontPoints = 10.0;
-} // namespace
-
-namespace {
+constexpr double kLargeHintExtraPoints = 6.0;
 constexpr auto kInstructionProperty = "instructionLabel";
 constexpr auto kNormalFontProperty = "fontBeforeLargeFont";
 }
@@ -58,6 +58,19 @@ void applyToolWindowLook(QWidget* window, const ToolLook& look)
 
     if (!look.windowTitle.isEmpty())
         window->setWindowTitle(look.windowTitle);
+}
+
+void applyHintFont(bool largeFont)
+{
+    QFont font = QApplication::font();
+    if (largeFont) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() + kLargeHintExtraPoints);
+        else
+            font.setPointSizeF(kLeastLargeFontPoints + kLargeHintExtraPoints);
+        font.setBold(true);
+    }
+    QToolTip::setFont(font);
 }
 
 void scaleWindow(QWidget* window, int scalePercent)

@@ -17,6 +17,10 @@ void applyToolWindowLook(QWidget* window, const ToolLook& look);
 // Scales a window made at 100 percent: its font and its minimum and current size.
 void scaleWindow(QWidget* window, int scalePercent);
 
+// The program's hints (tool tips): with largeFont six points above the desktop's font and bold,
+// otherwise the desktop's font.
+void applyHintFont(bool largeFont);
+
 // Marks a long instruction label, which gets its text as tool tip in large-font mode.
 void markInstructionLabel(QWidget* label);
 

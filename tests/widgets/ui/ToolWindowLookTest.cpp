@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,38 @@ TEST(ToolWindowLook, LargeFontBoldWithInstructionTipsAndBack)
     widgets::applyToolWindowLook(&tool.window, lookWith(false, true));
     EXPECT_EQ(tool.plain->font(), normal);
     EXPECT_TRUE(tool.instruction->toolTip().isEmpty());
+}
+
+// The hint the user sees grows with the large fonts: six points above the desktop's, bold.
+TEST(ToolWindowLook, LargeFontHintsAreShownLargerAndBold)
+{
+    ToolWindow tool;
+    tool.window.show();
+    const QFont desktop = QApplication::font();
+    const auto shownHintFont = [&] {
+        QToolTip::showText(tool.window.mapToGlobal(QPoint(10, 10)), QStringLiteral("Zuschneiden"), &tool.window);
+        QFont font;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                font = widget->font();
+        QToolTip::hideText();
+        // The next hint is a new one once this one has faded out.
+        const auto tipLabels = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->inherits("QTipLabel"); });
+        };
+        for (int i = 0; i < 100 && tipLabels() > 0; ++i)
+            QTest::qWait(10);
+        return font;
+    };
+    widgets::applyHintFont(true);
+    const QFont large = shownHintFont();
+    EXPECT_DOUBLE_EQ(large.pointSizeF(), desktop.pointSizeF() + 6);
+    EXPECT_TRUE(large.bold());
+    widgets::applyHintFont(false);
+    const QFont normal = shownHintFont();
+    EXPECT_DOUBLE_EQ(normal.pointSizeF(), desktop.pointSizeF());
+    EXPECT_FALSE(normal.bold());
 }
 
 TEST(ToolWindowLook, GradientRunsFromWindowColourAndBoxesBlendAtTheirTop)
