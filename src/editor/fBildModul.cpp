@@ -298,8 +298,10 @@ void TBildModulForm::buildLayout()
             [this](QPoint offset, QPoint) { cursorMoved(offset); });
     connect(ViewLEADImage, &widgets::PictureView::cursorLeft, this,
             [this] { StatusPanel0->clear(); });
-    connect(ViewLEADImage, &widgets::PictureView::mouseMovedOver, this,
-            &TBildModulForm::hideFloatingPanels);
+    connect(ViewLEADImage, &widgets::PictureView::mouseMovedOver, this, [this](QPoint globalPos) {
+        InfoPanel->hide();
+        hideHistoryUnlessPointerOnIt(globalPos);
+    });
     connect(ViewLEADImage, &widgets::PictureView::doubleClicked, this,
             &TBildModulForm::showQuickView);
     connect(ViewLEADImage, &widgets::PictureView::zoomChangedByWheel, this,

@@ -206,6 +206,9 @@ private:
     void refreshExifMemo();
     void fileListHovered(int row);
     void hideFloatingPanels();
+    // The pointer moved over the view or a tool button: the history panel gives way unless the
+    // pointer is on it (it lies over both).
+    void hideHistoryUnlessPointerOnIt(QPoint globalPos);
     void cursorMoved(QPoint screenOffset);
     void historyEntryClicked(const QString& path);
     void historyNormalOpenClicked();

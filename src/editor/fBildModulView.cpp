@@ -245,6 +245,12 @@ void TBildModulForm::hideFloatingPanels()
     HistoryPanelWidget->hide();
 }
 
+void TBildModulForm::hideHistoryUnlessPointerOnIt(QPoint globalPos)
+{
+    if (!HistoryPanelWidget->rect().contains(HistoryPanelWidget->mapFromGlobal(globalPos)))
+        HistoryPanelWidget->hide();
+}
+
 void TBildModulForm::showQuickView()
 {
     if (!session_ || session_->workingFile().isEmpty() || session_->entries().empty())
@@ -476,7 +482,7 @@ bool TBildModulForm::eventFilter(QObject* watched, QEvent* event)
         BildVerkleinertTimer->stop();
         BildVerkleinertPanel->hide();
     } else if (type == QEvent::Enter && watched->parent() == EffectButtonsPanel) {
-        HistoryPanelWidget->hide();
+        hideHistoryUnlessPointerOnIt(static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -92,6 +92,12 @@ QString HistoryPanel::itemPath(int index) const
     return index >= 0 && index < kEntries ? paths_[index] : QString();
 }
 
+void HistoryPanel::leaveEvent(QEvent* event)
+{
+    hide();
+    QFrame::leaveEvent(event);
+}
+
 bool HistoryPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -35,6 +35,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The pointer left the panel after visiting it: the panel closes.
+    void leaveEvent(QEvent* event) override;
 
 private:
     QLabel* NormalOpenLabel;

@@ -220,7 +220,7 @@ void PictureView::mousePressEvent(QMouseEvent* event)
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    emit mouseMovedOver();
+    emit mouseMovedOver(event->globalPosition().toPoint());
     if (tool_ && hasPicture() && !panning_) {
         if (tool_->mouseMove(*this, event))
             viewport()->update();

@@ -98,7 +98,8 @@ public:
 signals:
     void cursorMoved(QPoint screenOffset, QPoint picturePixel);
     void cursorLeft();
-    void mouseMovedOver();
+    // The pointer moved over the view (global position).
+    void mouseMovedOver(QPoint globalPos);
     void doubleClicked();
     // Ctrl + wheel changed the zoom; the view is in zoom mode at this percentage.
     void zoomChangedByWheel(int percent);

@@ -475,6 +475,41 @@ TEST_F(BildModulTest, HistoryPanelShowsMissingFilesInSilverAndOpensPresentOnes)
     EXPECT_EQ(list()->count(), 1);
 }
 
+// The panel lies over the view and the tool buttons: a move reported by them under the panel
+// leaves it open, one beside it closes it, and so does leaving the panel.
+TEST_F(BildModulTest, HistoryPanelStaysWhileThePointerIsOnIt)
+{
+    openPicture(makeSource("a.jpg", 400, 300));
+    session().recordRecent(editor::HistoryKind::Pictures, makeSource("b.jpg"));
+    trigger("OpenPictureToolAction");
+    auto* panel = child<editor::HistoryPanel>("HistoryPanel");
+    ASSERT_TRUE(panel->isVisible());
+    const QPoint onPanel = panel->mapToGlobal(panel->rect().center());
+    const QPoint beside = panel->mapToGlobal(QPoint(panel->width() + 40, panel->height() + 40));
+    const auto moveOverView = [&](QPoint global) {
+        const QPoint local = view()->viewport()->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &move);
+    };
+    moveOverView(onPanel);
+    EXPECT_TRUE(panel->isVisible());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), onPanel);
+    QApplication::sendEvent(child<QToolButton>("BitBtnNewDrehen"), &enter);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel->itemLabel(0), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(session().entries().at(0).displayName, QStringLiteral("b.jpg"));
+
+    trigger("OpenPictureToolAction");
+    ASSERT_TRUE(panel->isVisible());
+    moveOverView(beside);
+    EXPECT_FALSE(panel->isVisible());
+    trigger("OpenPictureToolAction");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel, &leave);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(BildModulTest, ZoomTrackBarHundredPercentAndFit)
 {
     openPicture(makeSource("big.jpg", 2400, 1800));
