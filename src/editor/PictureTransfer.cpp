@@ -4,6 +4,9 @@
 #include "editor/WorkingFileNames.h"
 #include "editor/WorkingFileWrite.h"
 #include "imaging/AtomicFile.h"
+#include "imaging/CameraData.h"
+#include "imaging/FileRead.h"
+#include "imaging/Upright.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
 
@@ -21,6 +24,20 @@ constexpr int kWorkingQualityFactor = 4;
 [[noreturn]] void fileError(const QString& what, const QString& path, const QString& reason)
 {
     throw std::runtime_error(QStringLiteral("Cannot %1 '%2': %3").arg(what, path, reason).toStdString());
+}
+
+// A JPEG that the camera stored turned: turned upright without loss where the transform is
+// perfect for its size (camera data kept, orientation then 1), otherwise decoded, turned and
+// kept as a BMP so that nothing more is lost.
+void importUprightJpeg(const QString& sourcePath, const QString& target, int orientation)
+{
+    if (const auto turned = imaging::uprightJpegLossless(imaging::readWholeFile(sourcePath), orientation)) {
+        writeFileAtomically(target, *turned);
+        imaging::markUpright(target);
+        return;
+    }
+    const imaging::Picture upright = imaging::uprightPicture(imaging::loadPicture(sourcePath, 24), orientation);
+    imaging::savePicture(upright, target, imaging::SaveBmp, 24, kWorkingQualityFactor);
 }
 
 } // namespace
@@ -85,13 +102,26 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
     const QString folder = workFolder.endsWith('/') ? workFolder : workFolder + '/';
     const QString target = folder + workingFileNameFor(QFileInfo(sourcePath).fileName(), stem);
     if (imaging::fileFormatForExtension(format->extension)->format == imaging::FileFormat::Jpeg) {
-        copyFileAtomically(sourcePath, target);
+        const int orientation = imaging::exifOrientation(sourcePath);
+        if (orientation == 1)
+            copyFileAtomically(sourcePath, target);
+        else
+            importUprightJpeg(sourcePath, target, orientation);
     } else {
         // PNG transparency is drawn onto white by the 24-bit loader itself.
         const imaging::Picture picture = decoded.isNull() ? imaging::loadPicture(sourcePath, 24) : decoded;
         writeWorkingFile(picture, target, false);
     }
     return target;
+}
+
+void keepCameraData(const QString& source, const QString& written, bool removeLocation)
+{
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return;
+    if (!removeLocation && imaging::hasCameraData(written))
+        return;
+    imaging::carryCameraData(source, written, imaging::CameraDataOptions{removeLocation});
 }
 
 QString exportPicture(const QString& workingFile, const QString& target)

@@ -34,6 +34,12 @@ CheckedPicture checkSourcePicture(const QString& path);
 QString importPicture(const QString& sourcePath, const QString& workFolder, const QString& stem = {},
                       const imaging::Picture& decoded = {});
 
+// Gives the file written from `source` the source's camera data (imaging::carryCameraData):
+// EXIF, IPTC, XMP and colour profile, orientation 1, without location when `removeLocation`.
+// A file that already carries camera data (a byte copy of the source) is left as it is unless a
+// location is to be removed. Nothing happens without a source. Never throws.
+void keepCameraData(const QString& source, const QString& written, bool removeLocation);
+
 // Writes `workingFile` to exportTargetFor(workingFile, target) in the marker's format:
 //   _tif_ff/_tiff_ff: TIFF LZW 24 bits; _png_ff: PNG; _gif_ff: GIF 8 bits; _bmp_ff: BMP 24 bits;
 //   _jpeg_ff or none with ".jpg": byte copy, or JPEG quality factor 4 when the file holds a BMP.

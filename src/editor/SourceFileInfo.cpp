@@ -71,9 +71,14 @@ QString jpegFormatNameFor(const QByteArray& head, bool exif)
 
 namespace {
 
-QString sizeText(const imaging::PictureInfo& info)
+// The size as the picture is seen: a camera that stored it turned by a quarter (orientation 5
+// to 8) swaps the sides.
+QString sizeText(const imaging::PictureInfo& info, int orientation)
 {
-    return QString::number(info.width) + 'x' + QString::number(info.height);
+    const bool turned = orientation >= 5 && orientation <= 8;
+    const int width = turned ? info.height : info.width;
+    const int height = turned ? info.width : info.height;
+    return QString::number(width) + 'x' + QString::number(height);
 }
 
 QString labelled(const char* label, const QString& value)
@@ -137,10 +142,10 @@ SourceFileInfo sourceFileInfo(const QString& path)
     try {
         const imaging::PictureInfo info = imaging::readPictureInfo(path);
         if (ext == QLatin1String("jpg") && info.format == imaging::FileFormat::Jpeg) {
-            result.formatLine = jpegFormatNameFor(head, exif.Found) + kGap + sizeText(info) + kGap
+            result.formatLine = jpegFormatNameFor(head, exif.Found) + kGap + sizeText(info, exif.Orientation) + kGap
                 + QString::number(info.bitsPerPixel) + QCoreApplication::translate("SourceFileInfo", "Bit Farben") + kGap + info.compression;
         } else {
-            result.formatLine = ext.toUpper() + kGap + sizeText(info) + kGap + QStringLiteral("RGB/24 Bit");
+            result.formatLine = ext.toUpper() + kGap + sizeText(info, 1) + kGap + QStringLiteral("RGB/24 Bit");
         }
     } catch (const std::exception&) {
         result.formatLine.clear();
