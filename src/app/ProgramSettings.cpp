@@ -22,6 +22,7 @@ constexpr Key kKeys[] = {
     {"BildInfo", &ProgramSettings::pictureInfo},
     {"RibbonMode", &ProgramSettings::ribbonMode},
     {"BigFont", &ProgramSettings::largeFont},
+    {"RemoveGPS", &ProgramSettings::removeLocation},
 };
 
 QString programIni(const QString& folder)

@@ -14,6 +14,7 @@ struct ProgramSettings {
     bool pictureInfo = false;     // BildInfo
     bool ribbonMode = false;      // RibbonMode
     bool largeFont = false;       // BigFont
+    bool removeLocation = false;  // RemoveGPS: saved files carry no GPS position
 };
 
 // Missing file or keys give false, except RibbonMode, whose default depends on the reader

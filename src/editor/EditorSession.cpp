@@ -568,6 +568,9 @@ QString EditorSession::saveCurrentPicture(const QString& target)
     if (workingFile_.isEmpty() || !QFileInfo::exists(workingFile_))
         throw std::runtime_error("There is no working file to save.");
     const QString written = exportPicture(workingFile_, target);
+    for (const FileListEntry& entry : entries_)
+        if (entry.workingFile == workingFile_)
+            keepCameraData(entry.sourcePath, written, removeLocation_);
     rememberFolder(FolderFile::SaveOnePicture, app::excludeTrailingSlash(folderOf(written)));
     recordRecent(HistoryKind::Pictures, written);
     modified_ = false;
@@ -607,6 +610,7 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
         }
         try {
             result.writtenFiles << exportPicture(entry.workingFile, target + name);
+            keepCameraData(entry.sourcePath, result.writtenFiles.last(), removeLocation_);
             ++result.written;
         } catch (const std::exception&) {
             result.failed << entry.workingFile;

@@ -157,6 +157,9 @@ public:
     // "GoodQuallity": working files are written as 32-bit BMP under their ".jpg" name.
     bool highQuality() const { return highQuality_; }
     void setHighQuality(bool on) { highQuality_ = on; }
+    // "Standort (GPS) beim Speichern entfernen": saved files carry no location.
+    void setRemoveLocation(bool on) { removeLocation_ = on; }
+    bool removeLocation() const { return removeLocation_; }
     // Series reading progress.
     int pictureCount() const { return pictureCount_; }
     int picturesDone() const { return picturesDone_; }
@@ -327,6 +330,7 @@ private:
     UndoRing undo_;
     bool modified_ = false;
     bool highQuality_ = false;
+    bool removeLocation_ = false;
     bool newPictureFlag_ = false;
     int pictureCount_ = 0;
     int picturesDone_ = 0;

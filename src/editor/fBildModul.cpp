@@ -402,8 +402,10 @@ void TBildModulForm::FormShow()
     settings_ = app::readProgramSettings(values_.userDataFolder, true);
     ribbonMode_ = settings_.ribbonMode;
     widgets::applyHintFont(settings_.largeFont);
-    if (session_)
+    if (session_) {
         session_->setHighQuality(settings_.highQuality);
+        session_->setRemoveLocation(settings_.removeLocation);
+    }
     applyInterfaceMode();
 
     // Colours: the program colours with the coloured look, white without it.

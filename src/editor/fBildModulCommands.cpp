@@ -112,7 +112,7 @@ void TBildModulForm::buildHandlers()
     h["ExifAnzeigen"] = [this] { ExifAnzeigenClick(); };
     for (const char* toggle : {"LogoAusblenden", "BefehlsleisteAusblenden",
                                "SymbolleisteAusblenden", "ButtonsAusblenden", "BildinfoAnzeigen",
-                               "HoheBearbeitungsqualitaet"}) {
+                               "HoheBearbeitungsqualitaet", "StandortEntfernen"}) {
         const QString id = QLatin1String(toggle);
         h[id] = [this, id] { toggleSetting(id, actions_.value(id)->isChecked()); };
     }
@@ -429,6 +429,7 @@ void TBildModulForm::syncToggleStates()
         {"ButtonsAusblenden", settings_.hideToolButtons},
         {"BildinfoAnzeigen", settings_.pictureInfo},
         {"HoheBearbeitungsqualitaet", settings_.highQuality},
+        {"StandortEntfernen", settings_.removeLocation},
         {"ExifAnzeigen", EXIFMemo && !EXIFMemo->isHidden()},
     };
     for (const auto& [id, on] : states)
@@ -453,6 +454,10 @@ void TBildModulForm::toggleSetting(const QString& id, bool checked)
         settings_.highQuality = checked;
         if (session_)
             session_->setHighQuality(checked);
+    } else if (id == QLatin1String("StandortEntfernen")) {
+        settings_.removeLocation = checked;
+        if (session_)
+            session_->setRemoveLocation(checked);
     }
     applyVisibilitySettings();
     syncToggleStates();

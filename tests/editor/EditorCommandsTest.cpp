@@ -69,7 +69,7 @@ TEST(EditorCommands, ClassicMenuListsEveryEntryInOrderWithItsShortcut)
                        "Bilder per E-Mail versenden"}},
         {"EinstellungenMenu", {"Logo ausblenden", "Befehlsleiste ausblenden",
                                "Symbolleiste ausblenden", "Buttons ausblenden", "Bildinfo anzeigen",
-                               "Hohe Bearbeitungsqualität", "Farben des Programms",
+                               "Hohe Bearbeitungsqualität", "Standort (GPS) beim Speichern entfernen", "Farben des Programms",
                                "Grundeinstellungen für das Programm", "Skalierung für das Programm"}},
         {"HilfeMenu", {"Hilfedatei", "auf Update überpüfen", "beim Start auf Update überprüfen",
                        "Info", "Sprache umstellen"}},
