@@ -387,6 +387,10 @@
         <source>Update</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Standort (GPS) beim Speichern entfernen</source>
+        <translation>Remove location (GPS) when saving</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -525,6 +529,62 @@
     <message>
         <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
         <translation>The EXIF data of the picture you clicked are shown in this window.</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum:</source>
+        <translation>Date taken:</translation>
+    </message>
+    <message>
+        <source>Digitalisiert:</source>
+        <translation>Digitised:</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit:</source>
+        <translation>Exposure time:</translation>
+    </message>
+    <message>
+        <source>Blende:</source>
+        <translation>Aperture:</translation>
+    </message>
+    <message>
+        <source>ISO:</source>
+        <translation>ISO:</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Lens:</translation>
     </message>
 </context>
 <context>

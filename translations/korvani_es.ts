@@ -387,6 +387,10 @@
         <source>Update</source>
         <translation>Actualización</translation>
     </message>
+    <message>
+        <source>Standort (GPS) beim Speichern entfernen</source>
+        <translation>Quitar la ubicación (GPS) al guardar</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -525,6 +529,62 @@
     <message>
         <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
         <translation>Los datos EXIF de la imagen seleccionada se muestran en esta ventana.</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Cámara:</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Orientación:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum:</source>
+        <translation>Fecha de captura:</translation>
+    </message>
+    <message>
+        <source>Digitalisiert:</source>
+        <translation>Digitalizada:</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit:</source>
+        <translation>Tiempo de exposición:</translation>
+    </message>
+    <message>
+        <source>Blende:</source>
+        <translation>Diafragma:</translation>
+    </message>
+    <message>
+        <source>ISO:</source>
+        <translation>ISO:</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Distancia focal:</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Objetivo:</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,10 @@
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
+    <message>
+        <source>Standort (GPS) beim Speichern entfernen</source>
+        <translation>Supprimer la position (GPS) à l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -525,6 +529,62 @@
     <message>
         <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
         <translation>Les données EXIF de l&apos;image sélectionnée sont affichées dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum:</source>
+        <translation>Date de prise de vue :</translation>
+    </message>
+    <message>
+        <source>Digitalisiert:</source>
+        <translation>Numérisée :</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit:</source>
+        <translation>Temps de pose :</translation>
+    </message>
+    <message>
+        <source>Blende:</source>
+        <translation>Ouverture :</translation>
+    </message>
+    <message>
+        <source>ISO:</source>
+        <translation>ISO :</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Objectif :</translation>
     </message>
 </context>
 <context>

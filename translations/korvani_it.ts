@@ -387,6 +387,10 @@
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>
+    <message>
+        <source>Standort (GPS) beim Speichern entfernen</source>
+        <translation>Rimuovi la posizione (GPS) al salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -525,6 +529,62 @@
     <message>
         <source>Die EXIF des angeklicken Bildes werden in diesem Fenster angezeigt.</source>
         <translation>I dati EXIF dell&apos;immagine selezionata sono mostrati in questa finestra.</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Fotocamera:</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modello:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Orientamento:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum:</source>
+        <translation>Data di scatto:</translation>
+    </message>
+    <message>
+        <source>Digitalisiert:</source>
+        <translation>Digitalizzata:</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Commento:</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit:</source>
+        <translation>Tempo di esposizione:</translation>
+    </message>
+    <message>
+        <source>Blende:</source>
+        <translation>Diaframma:</translation>
+    </message>
+    <message>
+        <source>ISO:</source>
+        <translation>ISO:</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Lunghezza focale:</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Obiettivo:</translation>
     </message>
 </context>
 <context>

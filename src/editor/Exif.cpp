@@ -22,6 +22,12 @@ constexpr quint16 kTagExifOffset = 34665;
 constexpr quint16 kTagDateTimeOriginal = 36867;
 constexpr quint16 kTagDateTimeDigitized = 36868;
 constexpr quint16 kTagUserComment = 37510;
+constexpr quint16 kTagExposureTime = 33434;
+constexpr quint16 kTagFNumber = 33437;
+constexpr quint16 kTagIso = 34855;
+constexpr quint16 kTagFocalLength = 37386;
+constexpr quint16 kTagLensModel = 42036;
+constexpr quint16 kTypeRational = 5;
 
 constexpr quint16 kTypeByte = 1;
 constexpr quint16 kTypeAscii = 2;
@@ -116,6 +122,15 @@ quint32 readNumber(const TiffData& tiff, const Entry& e)
     default:
         return tiff.u32(e.fieldPos);
     }
+}
+
+// An unsigned rational (numerator, denominator); {0, 0} when it is not one or lies outside.
+std::pair<quint32, quint32> readRational(const TiffData& tiff, const Entry& e)
+{
+    const qint64 pos = qint64(tiff.u32(e.fieldPos));
+    if (e.type != kTypeRational || e.count < 1 || !tiff.contains(pos, 8))
+        return {0, 0};
+    return {tiff.u32(pos), tiff.u32(pos + 4)};
 }
 
 // Calls `take` for each whole entry of the directory at `offset`; entries that would reach past
@@ -226,6 +241,20 @@ void TExif::ReadFromData(const QByteArray& data)
     if (ExifOffset == 0)
         return;
     forEachEntry(tiff, ExifOffset, [&](const Entry& e) {
+        switch (e.tag) {
+        case kTagExposureTime: ExposureTime = readRational(tiff, e); return;
+        case kTagFNumber: FNumber = readRational(tiff, e); return;
+        case kTagFocalLength: FocalLength = readRational(tiff, e); return;
+        case kTagIso:
+            if (e.type == kTypeShort)
+                Iso = readNumber(tiff, e);
+            return;
+        case kTagLensModel:
+            if (isTextType(e.type))
+                LensModel = readText(tiff, e);
+            return;
+        default: break;
+        }
         if (!isTextType(e.type))
             return;
         switch (e.tag) {
@@ -327,18 +356,72 @@ QString TExif::displayText(ExifField field) const
     return {};
 }
 
+namespace {
+
+QString decimal(double value)
+{
+    return QString::number(value, 'f', 1).replace(QStringLiteral(".0"), QString());
+}
+
+} // namespace
+
+QString TExif::exposureTimeText() const
+{
+    const auto [numerator, denominator] = ExposureTime;
+    if (numerator == 0 || denominator == 0)
+        return {};
+    if (numerator < denominator)
+        return QStringLiteral("1/%1 s").arg(qRound(double(denominator) / numerator));
+    return decimal(double(numerator) / denominator) + QStringLiteral(" s");
+}
+
+QString TExif::fNumberText() const
+{
+    const auto [numerator, denominator] = FNumber;
+    return numerator == 0 || denominator == 0 ? QString() : QStringLiteral("f/") + decimal(double(numerator) / denominator);
+}
+
+QString TExif::isoText() const
+{
+    return Iso == 0 ? QString() : QString::number(Iso);
+}
+
+QString TExif::focalLengthText() const
+{
+    const auto [numerator, denominator] = FocalLength;
+    return numerator == 0 || denominator == 0 ? QString() : decimal(double(numerator) / denominator) + QStringLiteral(" mm");
+}
+
 QStringList TExif::memoLines() const
 {
     if (!Found)
         return {};
-    static constexpr ExifField kOrder[] = {
-        ExifField::Description, ExifField::Make, ExifField::Model,
-        ExifField::OrientationName, ExifField::Copyright, ExifField::DateTime,
-        ExifField::DateTimeOriginal, ExifField::DateTimeDigitized, ExifField::UserComment,
+    const auto label = [](const char* text) { return QCoreApplication::translate("TExif", text); };
+    const std::pair<QString, QString> always[] = {
+        {label(QT_TRANSLATE_NOOP("TExif", "Beschreibung:")), displayText(ExifField::Description)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Kamera:")), displayText(ExifField::Make)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Modell:")), displayText(ExifField::Model)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Ausrichtung:")), displayText(ExifField::OrientationName)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Copyright:")), displayText(ExifField::Copyright)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Datum:")), displayText(ExifField::DateTime)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Aufnahmedatum:")), displayText(ExifField::DateTimeOriginal)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Digitalisiert:")), displayText(ExifField::DateTimeDigitized)},
+        {label(QT_TRANSLATE_NOOP("TExif", "Kommentar:")), displayText(ExifField::UserComment)},
     };
     QStringList lines;
-    for (ExifField field : kOrder)
-        lines << displayText(field);
+    for (const auto& [name, value] : always)
+        lines << name + ' ' + value;
+    // What the exposure was, where the camera wrote it.
+    const std::pair<QString, QString> whenKnown[] = {
+        {label(QT_TRANSLATE_NOOP("TExif", "Belichtungszeit:")), exposureTimeText()},
+        {label(QT_TRANSLATE_NOOP("TExif", "Blende:")), fNumberText()},
+        {label(QT_TRANSLATE_NOOP("TExif", "ISO:")), isoText()},
+        {label(QT_TRANSLATE_NOOP("TExif", "Brennweite:")), focalLengthText()},
+        {label(QT_TRANSLATE_NOOP("TExif", "Objektiv:")), textForDisplay(LensModel)},
+    };
+    for (const auto& [name, value] : whenKnown)
+        if (!value.isEmpty())
+            lines << name + ' ' + value;
     return lines;
 }
 

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 enum class ExifField {
     Description,
@@ -43,6 +44,11 @@ public:
     QByteArray DateTimeOriginal;     // 36867, EXIF directory
     QByteArray DateTimeDigitized;    // 36868, EXIF directory
     QByteArray UserComment;          // 37510, EXIF directory, all bytes including the code prefix
+    std::pair<quint32, quint32> ExposureTime; // 33434, EXIF directory: seconds as a fraction
+    std::pair<quint32, quint32> FNumber;      // 33437
+    quint32 Iso = 0;                          // 34855 (ISOSpeedRatings), 0 when missing
+    std::pair<quint32, quint32> FocalLength;  // 37386, millimetres
+    QByteArray LensModel;                     // 42036
     quint32 ExifOffset = 0;          // 34665, IFD0: offset of the EXIF directory in the TIFF data
     bool BigEndian = false;          // the TIFF data is in "MM" order (decides UTF-16 comments)
 
@@ -60,9 +66,16 @@ public:
 
     // The text shown to people for a field (see textForDisplay and userCommentForDisplay).
     QString displayText(ExifField field) const;
-    // The EXIF memo lines for this picture: Description, Make, Model, OrientationName, Copyright,
-    // DateTime, DateTimeOriginal, DateTimeDigitized, UserComment; empty when nothing was found.
+    // The EXIF memo lines for this picture, each with what it is ("Kamera: Canon"): Description,
+    // Make, Model, OrientationName, Copyright, DateTime, DateTimeOriginal, DateTimeDigitized,
+    // UserComment, then exposure time, f-number, ISO, focal length and lens where the file has
+    // them; empty when nothing was found.
     QStringList memoLines() const;
+    // "1/125 s", "2 s"; "f/2.8"; "100"; "5.8 mm"; empty when the file does not say.
+    QString exposureTimeText() const;
+    QString fNumberText() const;
+    QString isoText() const;
+    QString focalLengthText() const;
     // The explanation the EXIF memo shows when it is opened (German source texts).
     static QStringList memoIntroLines();
 

@@ -323,8 +323,10 @@ TEST(Exif, MemoLinesInOrderOnlyWhenFound)
 {
     const TExif exif = readData(jpeg(canonTiff(false), false));
     EXPECT_EQ(exif.memoLines(),
-              QStringList({"Garden party", "Canon", "Canon EOS 450D", "Unknown", "K. Tester", "2024:05:06 07:08:09",
-                           "2024:05:01 10:11:12", "2024:05:01 10:11:13", "Hello there"}));
+              QStringList({"Beschreibung: Garden party", "Kamera: Canon", "Modell: Canon EOS 450D",
+                           "Ausrichtung: Unknown", "Copyright: K. Tester", "Datum: 2024:05:06 07:08:09",
+                           "Aufnahmedatum: 2024:05:01 10:11:12", "Digitalisiert: 2024:05:01 10:11:13",
+                           "Kommentar: Hello there"}));
     EXPECT_TRUE(TExif().memoLines().isEmpty());
     EXPECT_EQ(TExif::memoIntroLines(),
               QStringList({"EXIF sind Daten welche Ihre Digitalkamera in den Bildern speichert.",
@@ -436,6 +438,41 @@ TEST(Exif, CameraFilesAgreeWithExiftool)
         exif.ReadFromFile(path);
         expectAgreesWithExiftool(exif, path);
     }
+}
+
+// Exposure time, f-number, ISO, focal length and lens as exiftool reads them, and the memo's
+// lines for them.
+TEST(Exif, ExposureAgreesWithExiftool)
+{
+    KORVANI_REQUIRE_SAMPLE_FOLDER();
+    KORVANI_REQUIRE_JUDGE("exiftool");
+    for (const char* relative : {"digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG",
+                                 "digicam_corpus/Apple/iPhone 13 Pro/IMG_8566.JPG",
+                                 "metadata-extractor-images/jpg/Canon EOS REBEL T3i.jpg"}) {
+        SCOPED_TRACE(relative);
+        const QString path = testsupport::sampleOrFailure(relative);
+        ASSERT_FALSE(path.isEmpty());
+        QByteArray out;
+        // The EXIF directory's own tags, not what exiftool also finds in makers' notes.
+        testsupport::runProgram("exiftool", {"-s3", "-n", "-f", "-EXIF:ExposureTime", "-EXIF:FNumber", "-EXIF:ISO",
+                                             "-EXIF:FocalLength", "-EXIF:LensModel", path}, &out);
+        const QStringList judged = QString::fromUtf8(out).split('\n');
+        ASSERT_GE(judged.size(), 5);
+        TExif exif;
+        exif.ReadFromFile(path);
+        const auto ratio = [](std::pair<quint32, quint32> r) { return r.second ? double(r.first) / r.second : 0.0; };
+        EXPECT_NEAR(ratio(exif.ExposureTime), judged[0].toDouble(), 1e-6);
+        EXPECT_NEAR(ratio(exif.FNumber), judged[1].toDouble(), 1e-6);
+        EXPECT_EQ(exif.isoText(), judged[2] == "-" ? QString() : judged[2]);
+        EXPECT_NEAR(ratio(exif.FocalLength), judged[3].toDouble(), 1e-6);
+        EXPECT_EQ(TExif::textForDisplay(exif.LensModel), judged[4] == "-" ? QString() : judged[4]);
+    }
+    TExif exif;
+    exif.ReadFromFile(testsupport::sampleOrFailure("digicam_corpus/Canon/PowerShot S40/IMG_0102.JPG"));
+    const QStringList lines = exif.memoLines();
+    for (const char* line : {"Belichtungszeit: 1/100 s", "Blende: f/2.8", "Brennweite: 7.1 mm"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(lines.join('\n').contains("ISO:")) << "the camera keeps it in its own notes only";
 }
 
 TEST(Exif, FilesWithoutExifAreNotFound)
