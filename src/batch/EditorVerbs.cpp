@@ -87,7 +87,7 @@ int runTurn(VerbCall& call, QTextStream&)
     imaging::Picture picture = loadInputPicture(call, call.text("IN"), 24);
     const int kind = call.integer("KIND");
     editor::turnPicture(picture, kind, kind == editor::TurnFree ? call.integer("ANGLE") : 0, call.flag("--left"));
-    saveByExtension(picture, call.text("-o"), imaging::SaveSettings{});
+    saveOutput(picture, call, imaging::SaveSettings{});
     return 0;
 }
 
@@ -98,7 +98,7 @@ std::vector<VerbSpec> editorVerbs()
     VerbSpec turn = verb("turn",
                          {wholeNumber("KIND", editor::TurnFree, editor::TurnMirrorHorizontal),
                           optional(wholeNumber("ANGLE")), file("IN")},
-                         {flag("--left"), requiredOption("-o", file("OUT"))},
+                         {flag("--left"), requiredOption("-o", file("OUT")), stripFlag()},
                          "1 right, 2 left, 3 180 degrees, 4 flip top to bottom, 5 mirror, 0 ANGLE degrees "
                          "(--left: anticlockwise)",
                          runTurn);

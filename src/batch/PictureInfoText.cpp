@@ -25,6 +25,11 @@ QString pictureInfoText(const QString& path)
     line("DateTimeOriginal", exif.displayText(ExifField::DateTimeOriginal));
     line("DateTimeDigitized", exif.displayText(ExifField::DateTimeDigitized));
     line("UserComment", exif.displayText(ExifField::UserComment));
+    line("ExposureTime", exif.exposureTimeText());
+    line("FNumber", exif.fNumberText());
+    line("ISO", exif.isoText());
+    line("FocalLength", exif.focalLengthText());
+    line("LensModel", TExif::textForDisplay(exif.LensModel));
     line("ExifOffset", QString::number(exif.ExifOffset));
     line("Format", QLatin1String(imaging::formatName(info.format)));
     line("Width", QString::number(info.width));

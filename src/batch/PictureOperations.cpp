@@ -42,7 +42,7 @@ int runPictureOperation(const Apply& apply, VerbCall& call)
     } catch (const std::invalid_argument& e) {
         usageError(call.verb(), QString::fromUtf8(e.what()));
     }
-    saveByExtension(picture, call.text("-o"), imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
+    saveOutput(picture, call, imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
     return 0;
 }
 
@@ -69,6 +69,9 @@ VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::v
     bits.shared = true;
     bits.help = QStringLiteral("BMP bits per pixel");
     verb.options.push_back(bits);
+    Parameter strip = stripFlag();
+    strip.shared = true;
+    verb.options.push_back(strip);
     verb.help = help;
     verb.check = std::move(check);
     verb.run = [apply = std::move(apply)](VerbCall& call, QTextStream&) { return runPictureOperation(apply, call); };

@@ -1,5 +1,7 @@
 #include "batch/SaveByExtension.h"
 
+#include "imaging/CameraData.h"
+
 namespace batch {
 
 namespace {
@@ -24,6 +26,21 @@ void saveByExtension(const imaging::Picture& picture, const QString& path, const
     if (out.bitsPerPixel() == 8 && row->format != imaging::FileFormat::Png)
         out.convertTo(24);
     imaging::savePictureAs(out, path, *row, settings);
+}
+
+Parameter stripFlag()
+{
+    Parameter strip = flag(QStringLiteral("--strip"));
+    strip.help = QStringLiteral("leave out the input's camera data and colour profile");
+    return strip;
+}
+
+void saveOutput(const imaging::Picture& picture, const VerbCall& call, const imaging::SaveSettings& settings)
+{
+    const QString output = call.text("-o");
+    saveByExtension(picture, output, settings);
+    if (!call.flag("--strip"))
+        imaging::carryCameraData(call.text("IN"), output);
 }
 
 } // namespace batch

@@ -215,7 +215,8 @@ TEST_F(CommandLine, InfoShowsCameraDataAndFormat)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     for (const char* line : {"Found: true", "Make: Canon", "Model: Canon PowerShot S40", "OrientationName: Normal",
                              "DateTimeOriginal: 2021:04:08 14:51:29", "Format: JPEG", "Width: 2272",
-                             "Height: 1704", "BitsPerPixel: 24"})
+                             "Height: 1704", "BitsPerPixel: 24", "ExposureTime: 1/100 s", "FNumber: f/2.8",
+                             "ISO: ", "FocalLength: 7.1 mm", "LensModel: "})
         EXPECT_TRUE(r.out.contains(QByteArray(line) + '\n')) << line << "\n" << r.out.toStdString();
 
     r = cli({"info", input});

@@ -218,3 +218,32 @@ TEST_F(EditorVerbs, ImportChecksThePictureAsTheEditorDoes)
         EXPECT_FALSE(QFile::exists(path("work/") + name));
     }
 }
+
+namespace {
+
+// Outputs are upright and carry the input's camera data; --strip leaves it out.
+TEST(CameraDataVerbs, OutputsAreUprightWithCameraDataUnlessStripped)
+{
+    KORVANI_REQUIRE_SAMPLE(source, "metadata-extractor-images/jpg/Samsung GT-I9000 (Galaxy S).jpg");
+    KORVANI_REQUIRE_JUDGE("exiftool");
+    QTemporaryDir dir;
+    for (const bool strip : {false, true}) {
+        SCOPED_TRACE(strip ? "stripped" : "kept");
+        const QString out = dir.filePath(strip ? "stripped.jpg" : "kept.jpg");
+        QStringList args{"turn", "5", source, "-o", out};
+        if (strip)
+            args << "--strip";
+        const CliResult r = cli(args);
+        ASSERT_EQ(r.code, 0) << r.err.constData();
+        EXPECT_EQ(imaging::readPictureInfo(out).width, 480);
+        QByteArray tags;
+        testsupport::runProgram("exiftool", {"-s", "-n", "-Make", "-Orientation", "-ExifImageWidth", out}, &tags);
+        EXPECT_EQ(tags.contains("SAMSUNG"), !strip) << tags.constData();
+        if (!strip) {
+            EXPECT_TRUE(tags.contains("Orientation                     : 1")) << tags.constData();
+            EXPECT_TRUE(tags.contains("ExifImageWidth                  : 480")) << tags.constData();
+        }
+    }
+}
+
+} // namespace
