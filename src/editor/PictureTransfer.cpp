@@ -40,6 +40,22 @@ void importUprightJpeg(const QString& sourcePath, const QString& target, int ori
     imaging::savePicture(upright, target, imaging::SaveBmp, 24, kWorkingQualityFactor);
 }
 
+// A byte copy of the source keeps all it had, whatever that is.
+bool sameContent(const QString& a, const QString& b)
+{
+    if (QFileInfo(a).size() != QFileInfo(b).size())
+        return false;
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!first.atEnd())
+        if (first.read(kChunk) != second.read(kChunk))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool holdsBmp(const QString& path)
@@ -119,7 +135,7 @@ void keepCameraData(const QString& source, const QString& written, bool removeLo
 {
     if (source.isEmpty() || !QFileInfo::exists(source))
         return;
-    if (!removeLocation && imaging::hasCameraData(written))
+    if (!removeLocation && (sameContent(source, written) || imaging::hasCameraData(written)))
         return;
     imaging::carryCameraData(source, written, imaging::CameraDataOptions{removeLocation});
 }
