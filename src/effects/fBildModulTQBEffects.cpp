@@ -69,6 +69,8 @@ TBildModulTQBEffects::TBildModulTQBEffects(PhotoEffectsWork& work, const QString
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setMaximumHeight(110);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The padded code stays out of sight without an ellipsis.
+    ListBox1->setTextElideMode(Qt::ElideNone);
     ListBox1->installEventFilter(this);
     effectsColumn->addWidget(ListBox1);
     SaveEffectListBitBtn = makeButton(effectsPanel, QStringLiteral("SaveEffectListBitBtn"));
