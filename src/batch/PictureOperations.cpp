@@ -6,6 +6,7 @@
 #include "editor/DropShadow.h"
 #include "editor/RedEyeRemoval.h"
 #include "effects/PaintingEffects.h"
+#include "effects/PresetEffects.h"
 #include "fx/Adjustments.h"
 #include "fx/ColourFactors.h"
 #include "fx/LightBlend.h"
@@ -310,6 +311,16 @@ std::vector<VerbSpec> pictureOperations()
                       const Picture pattern = imaging::loadPicture(c.text("PATTERN"));
                       const bool own = c.flag("--stretch");
                       p = effects::paintAtWorkingSize(p, [&](Picture& w) { effects::fillWithPattern(w, pattern, own); });
+                  }),
+        operation("preset", {file("FILE.ini")}, {},
+                  "a look of \"Preset Effekte\" from its .ini file: brightness, colour and contrast, then the red, "
+                  "green and blue factors (below 10 counted as 10)",
+                  [](Picture& p, const VerbCall& c) {
+                      const std::optional<effects::PresetValues> values = effects::readPresetValues(c.text("FILE.ini"));
+                      if (!values)
+                          throw std::runtime_error(
+                              QStringLiteral("Cannot read preset '%1'.").arg(c.text("FILE.ini")).toStdString());
+                      p = effects::applyPreset(p, *values);
                   }),
         operation("reflect", {text("TEXTURE")},
                   {option("--variant", wholeNumber("V", 1, fx::kLightVariantCount), 1),
