@@ -84,8 +84,10 @@ void medianBand(const Picture& source, Picture& target, int size, int begin, int
     for (int k = -win.before; k <= win.after; ++k)
         addRow(clampIndex(begin + k, h), 1);
 
+    constexpr int kNever = -1'000'000;
     std::array<std::uint16_t, kBins> fine{};
     std::array<std::uint16_t, kCoarse> coarse{};
+    std::array<int, kCoarse> validAt{};
     for (int y = begin; y < end; ++y) {
         if (y > begin) {
             addRow(clampIndex(y - 1 - win.before, h), -1);
@@ -95,34 +97,57 @@ void medianBand(const Picture& source, Picture& target, int size, int begin, int
         for (int ch = 0; ch < 3; ++ch) {
             const std::uint16_t* colFine = columns[ch].fine.data();
             const std::uint16_t* colCoarse = columns[ch].coarse.data();
-            fine.fill(0);
+            // The coarse histogram follows every step; a fine segment of 16 values is brought up
+            // to date only when the median falls into it, which it mostly keeps doing.
             coarse.fill(0);
-            auto addColumn = [&](int x, int sign) {
-                const std::uint16_t* f = colFine + std::size_t(x) * kBins;
+            validAt.fill(kNever);
+            auto addCoarse = [&](int x, int sign) {
                 const std::uint16_t* c = colCoarse + std::size_t(x) * kCoarse;
-                if (sign > 0) {
-                    for (int i = 0; i < kBins; ++i)
-                        fine[i] = std::uint16_t(fine[i] + f[i]);
+                if (sign > 0)
                     for (int i = 0; i < kCoarse; ++i)
                         coarse[i] = std::uint16_t(coarse[i] + c[i]);
-                } else {
-                    for (int i = 0; i < kBins; ++i)
-                        fine[i] = std::uint16_t(fine[i] - f[i]);
+                else
                     for (int i = 0; i < kCoarse; ++i)
                         coarse[i] = std::uint16_t(coarse[i] - c[i]);
+            };
+            auto addSegment = [&](int bin, int x, int sign) {
+                const std::uint16_t* f = colFine + std::size_t(x) * kBins + 16 * bin;
+                std::uint16_t* k = fine.data() + 16 * bin;
+                if (sign > 0)
+                    for (int i = 0; i < 16; ++i)
+                        k[i] = std::uint16_t(k[i] + f[i]);
+                else
+                    for (int i = 0; i < 16; ++i)
+                        k[i] = std::uint16_t(k[i] - f[i]);
+            };
+            auto segmentAt = [&](int bin, int x) {
+                const int from = validAt[bin];
+                if (from == x)
+                    return;
+                if (from != kNever && x - from <= size) {
+                    for (int step = from + 1; step <= x; ++step) {
+                        addSegment(bin, clampIndex(step - 1 - win.before, w), -1);
+                        addSegment(bin, clampIndex(step + win.after, w), 1);
+                    }
+                } else {
+                    std::fill_n(fine.data() + 16 * bin, 16, std::uint16_t(0));
+                    for (int k = -win.before; k <= win.after; ++k)
+                        addSegment(bin, clampIndex(x + k, w), 1);
                 }
+                validAt[bin] = x;
             };
             for (int k = -win.before; k <= win.after; ++k)
-                addColumn(clampIndex(k, w), 1);
+                addCoarse(clampIndex(k, w), 1);
             for (int x = 0; x < w; ++x) {
                 if (x > 0) {
-                    addColumn(clampIndex(x - 1 - win.before, w), -1);
-                    addColumn(clampIndex(x + win.after, w), 1);
+                    addCoarse(clampIndex(x - 1 - win.before, w), -1);
+                    addCoarse(clampIndex(x + win.after, w), 1);
                 }
                 int seen = 0;
                 int bin = 0;
                 while (seen + coarse[bin] <= rank)
                     seen += coarse[bin++];
+                segmentAt(bin, x);
                 int v = bin * 16;
                 while (seen + fine[v] <= rank)
                     seen += fine[v++];
