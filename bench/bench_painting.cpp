@@ -22,6 +22,26 @@ imaging::Picture photo()
     return picture;
 }
 
+// Smooth areas with fine grain, as photographs have: where the median's histogram segment
+// mostly stays put.
+imaging::Picture smoothPhoto()
+{
+    imaging::Picture picture(3600, 2700);
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = uchar((x / 15 + y / 11 + c * 60 + ((x * 31 + y * 17 + c) % 13)) % 256);
+    }
+    return picture;
+}
+
+const imaging::Picture& smooth()
+{
+    static const imaging::Picture picture = smoothPhoto();
+    return picture;
+}
+
 const imaging::Picture& source()
 {
     static const imaging::Picture picture = photo();
@@ -41,7 +61,7 @@ void BM_PlainCopy(benchmark::State& state)
 void BM_Median(benchmark::State& state)
 {
     for (auto _ : state) {
-        imaging::Picture p = source();
+        imaging::Picture p = state.range(1) ? smooth() : source();
         imaging::medianPicture(p, int(state.range(0)));
         benchmark::DoNotOptimize(p.scanLine(0));
     }
@@ -50,7 +70,7 @@ void BM_Median(benchmark::State& state)
 void BM_Oilify(benchmark::State& state)
 {
     for (auto _ : state) {
-        imaging::Picture p = source();
+        imaging::Picture p = state.range(1) ? smooth() : source();
         imaging::oilifyPicture(p, int(state.range(0)));
         benchmark::DoNotOptimize(p.scanLine(0));
     }
@@ -80,7 +100,8 @@ void BM_LightReflectionFullSize(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Median)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Oilify)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+// Second argument: 0 a noisy pattern, 1 a smooth picture.
+BENCHMARK(BM_Median)->Args({10, 0})->Args({60, 0})->Args({10, 1})->Args({60, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oilify)->Args({10, 0})->Args({60, 0})->Args({10, 1})->Args({60, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoEffect)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LightReflectionFullSize)->Unit(benchmark::kMillisecond);
