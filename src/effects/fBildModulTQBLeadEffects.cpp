@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -105,6 +107,9 @@ TTQBLeadEffectsForm::TTQBLeadEffectsForm(PaintingWork& work, const QString& text
     content->addLayout(buttons, 1, 0, 1, 2);
     ValueGroupBox->hide();
     FillGroupBox->hide();
+    // One width for the effect list, the slider and the chooser, so the preview keeps its place.
+    for (QGroupBox* box : {EffectGroupBox, ValueGroupBox, FillGroupBox})
+        box->setFixedWidth(kThumbSide + 72);
 
     const std::pair<QRadioButton*, PaintingEffect> strengthEffects[] = {
         {RadioButton4, PaintingEffect::Median}, {RadioButton2, PaintingEffect::Oilify},
@@ -121,6 +126,18 @@ TTQBLeadEffectsForm::TTQBLeadEffectsForm(PaintingWork& work, const QString& text
     connect(AbortBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     finishBuilding();
+}
+
+void TTQBLeadEffectsForm::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turn that no control took scrolls the pattern chooser by one line.
+    if (FillGroupBox->isVisible() && event->angleDelta().y() != 0) {
+        ScrollBox1->verticalScrollBar()->triggerAction(event->angleDelta().y() > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                                                   : QAbstractSlider::SliderSingleStepAdd);
+        event->accept();
+        return;
+    }
+    ToolWindowShell::wheelEvent(event);
 }
 
 QString TTQBLeadEffectsForm::ownTitle() const

@@ -54,6 +54,9 @@ public:
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     QString ownTitle() const override;
     void retranslateUi() override;
