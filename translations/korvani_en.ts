@@ -1314,6 +1314,140 @@
     </message>
 </context>
 <context>
+    <name>effects::TBildModulTQBEffects</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Höhere Belichtung</source>
+        <translation>Higher exposure</translation>
+    </message>
+    <message>
+        <source>Niedrigere Belichtung</source>
+        <translation>Lower exposure</translation>
+    </message>
+    <message>
+        <source>Softfilter</source>
+        <translation>Soft filter</translation>
+    </message>
+    <message>
+        <source>Rotes Licht</source>
+        <translation>Red light</translation>
+    </message>
+    <message>
+        <source>Grünes Licht</source>
+        <translation>Green light</translation>
+    </message>
+    <message>
+        <source>Blaues Licht</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>Farbfilter 2</source>
+        <translation>Colour filter 2</translation>
+    </message>
+    <message>
+        <source>Farbfilter 1</source>
+        <translation>Colour filter 1</translation>
+    </message>
+    <message>
+        <source>Drücken Sie einen Knopf mehrmals, um einen Effekt zu verstärken.</source>
+        <translation>Press a button several times to strengthen an effect.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Effektliste speichern</source>
+        <translation>Save effect list</translation>
+    </message>
+    <message>
+        <source>Effektliste löschen</source>
+        <translation>Delete effect list</translation>
+    </message>
+    <message>
+        <source>Effektliste anwenden</source>
+        <translation>Apply effect list</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/Questions/Support</translation>
+    </message>
+    <message>
+        <source>Die Effektliste konnte nicht gespeichert werden: %1</source>
+        <translation>The effect list could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TColorBlendForm</name>
+    <message>
+        <source>Lichtreflexe</source>
+        <translation>Light reflections</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Reflektion Vorschau</source>
+        <translation>Reflection preview</translation>
+    </message>
+    <message>
+        <source>Reflektion auswählen</source>
+        <translation>Choose reflection</translation>
+    </message>
+    <message>
+        <source>Modus 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Modus 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rotation </source>
+        <translation>Rotation </translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1386,6 +1520,92 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Value: </translation>
+    </message>
+</context>
+<context>
+    <name>effects::TPresetEffectsForm</name>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Preset effects</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diese Voreinstellung enthält keine Werte.</source>
+        <translation>This preset holds no values.</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TTQBLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Airbrush</source>
+        <translation>Airbrush</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Poster</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Copper engraving</translation>
+    </message>
+    <message>
+        <source>Füllmuster</source>
+        <translation>Fill pattern</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Effect strength</translation>
+    </message>
+    <message>
+        <source>Füllmuster auswählen</source>
+        <translation>Choose fill pattern</translation>
+    </message>
+    <message>
+        <source>Eigenes Füllmuster</source>
+        <translation>Own fill pattern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,140 @@
     </message>
 </context>
 <context>
+    <name>effects::TBildModulTQBEffects</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Höhere Belichtung</source>
+        <translation>Mayor exposición</translation>
+    </message>
+    <message>
+        <source>Niedrigere Belichtung</source>
+        <translation>Menor exposición</translation>
+    </message>
+    <message>
+        <source>Softfilter</source>
+        <translation>Filtro suave</translation>
+    </message>
+    <message>
+        <source>Rotes Licht</source>
+        <translation>Luz roja</translation>
+    </message>
+    <message>
+        <source>Grünes Licht</source>
+        <translation>Luz verde</translation>
+    </message>
+    <message>
+        <source>Blaues Licht</source>
+        <translation>Luz azul</translation>
+    </message>
+    <message>
+        <source>Farbfilter 2</source>
+        <translation>Filtro de color 2</translation>
+    </message>
+    <message>
+        <source>Farbfilter 1</source>
+        <translation>Filtro de color 1</translation>
+    </message>
+    <message>
+        <source>Drücken Sie einen Knopf mehrmals, um einen Effekt zu verstärken.</source>
+        <translation>Pulse un botón varias veces para intensificar un efecto.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Effektliste speichern</source>
+        <translation>Guardar lista de efectos</translation>
+    </message>
+    <message>
+        <source>Effektliste löschen</source>
+        <translation>Borrar lista de efectos</translation>
+    </message>
+    <message>
+        <source>Effektliste anwenden</source>
+        <translation>Aplicar lista de efectos</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contacto/Preguntas/Soporte</translation>
+    </message>
+    <message>
+        <source>Die Effektliste konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la lista de efectos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TColorBlendForm</name>
+    <message>
+        <source>Lichtreflexe</source>
+        <translation>Reflejos de luz</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Reflektion Vorschau</source>
+        <translation>Vista previa del reflejo</translation>
+    </message>
+    <message>
+        <source>Reflektion auswählen</source>
+        <translation>Elegir reflejo</translation>
+    </message>
+    <message>
+        <source>Modus 1</source>
+        <translation>Modo 1</translation>
+    </message>
+    <message>
+        <source>Modus 2</source>
+        <translation>Modo 2</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rotation </source>
+        <translation>Rotación </translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1386,6 +1520,92 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valor: </translation>
+    </message>
+</context>
+<context>
+    <name>effects::TPresetEffectsForm</name>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Efectos predefinidos</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Diese Voreinstellung enthält keine Werte.</source>
+        <translation>Este ajuste predefinido no contiene valores.</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TTQBLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Airbrush</source>
+        <translation>Aerógrafo</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Pintura al óleo</translation>
+    </message>
+    <message>
+        <source>Poster</source>
+        <translation>Póster</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Grabado en cobre</translation>
+    </message>
+    <message>
+        <source>Füllmuster</source>
+        <translation>Patrón de relleno</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensidad del efecto</translation>
+    </message>
+    <message>
+        <source>Füllmuster auswählen</source>
+        <translation>Elegir patrón de relleno</translation>
+    </message>
+    <message>
+        <source>Eigenes Füllmuster</source>
+        <translation>Patrón propio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
     </message>
 </context>
 <context>

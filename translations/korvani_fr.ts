@@ -1314,6 +1314,140 @@
     </message>
 </context>
 <context>
+    <name>effects::TBildModulTQBEffects</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Höhere Belichtung</source>
+        <translation>Exposition plus forte</translation>
+    </message>
+    <message>
+        <source>Niedrigere Belichtung</source>
+        <translation>Exposition plus faible</translation>
+    </message>
+    <message>
+        <source>Softfilter</source>
+        <translation>Filtre doux</translation>
+    </message>
+    <message>
+        <source>Rotes Licht</source>
+        <translation>Lumière rouge</translation>
+    </message>
+    <message>
+        <source>Grünes Licht</source>
+        <translation>Lumière verte</translation>
+    </message>
+    <message>
+        <source>Blaues Licht</source>
+        <translation>Lumière bleue</translation>
+    </message>
+    <message>
+        <source>Farbfilter 2</source>
+        <translation>Filtre de couleur 2</translation>
+    </message>
+    <message>
+        <source>Farbfilter 1</source>
+        <translation>Filtre de couleur 1</translation>
+    </message>
+    <message>
+        <source>Drücken Sie einen Knopf mehrmals, um einen Effekt zu verstärken.</source>
+        <translation>Appuyez plusieurs fois sur un bouton pour renforcer un effet.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Effektliste speichern</source>
+        <translation>Enregistrer la liste d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Effektliste löschen</source>
+        <translation>Supprimer la liste d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Effektliste anwenden</source>
+        <translation>Appliquer la liste d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contact/Questions/Assistance</translation>
+    </message>
+    <message>
+        <source>Die Effektliste konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d&apos;enregistrer la liste d&apos;effets : %1</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TColorBlendForm</name>
+    <message>
+        <source>Lichtreflexe</source>
+        <translation>Reflets de lumière</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Reflektion Vorschau</source>
+        <translation>Aperçu du reflet</translation>
+    </message>
+    <message>
+        <source>Reflektion auswählen</source>
+        <translation>Choisir un reflet</translation>
+    </message>
+    <message>
+        <source>Modus 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Modus 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rotation </source>
+        <translation>Rotation </translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1386,6 +1520,92 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valeur : </translation>
+    </message>
+</context>
+<context>
+    <name>effects::TPresetEffectsForm</name>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Effets prédéfinis</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Diese Voreinstellung enthält keine Werte.</source>
+        <translation>Ce préréglage ne contient aucune valeur.</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TTQBLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Airbrush</source>
+        <translation>Aérographe</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Poster</source>
+        <translation>Affiche</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Gravure sur cuivre</translation>
+    </message>
+    <message>
+        <source>Füllmuster</source>
+        <translation>Motif de remplissage</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Füllmuster auswählen</source>
+        <translation>Choisir un motif de remplissage</translation>
+    </message>
+    <message>
+        <source>Eigenes Füllmuster</source>
+        <translation>Motif personnel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,140 @@
     </message>
 </context>
 <context>
+    <name>effects::TBildModulTQBEffects</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Höhere Belichtung</source>
+        <translation>Esposizione maggiore</translation>
+    </message>
+    <message>
+        <source>Niedrigere Belichtung</source>
+        <translation>Esposizione minore</translation>
+    </message>
+    <message>
+        <source>Softfilter</source>
+        <translation>Filtro morbido</translation>
+    </message>
+    <message>
+        <source>Rotes Licht</source>
+        <translation>Luce rossa</translation>
+    </message>
+    <message>
+        <source>Grünes Licht</source>
+        <translation>Luce verde</translation>
+    </message>
+    <message>
+        <source>Blaues Licht</source>
+        <translation>Luce blu</translation>
+    </message>
+    <message>
+        <source>Farbfilter 2</source>
+        <translation>Filtro colore 2</translation>
+    </message>
+    <message>
+        <source>Farbfilter 1</source>
+        <translation>Filtro colore 1</translation>
+    </message>
+    <message>
+        <source>Drücken Sie einen Knopf mehrmals, um einen Effekt zu verstärken.</source>
+        <translation>Premere un pulsante più volte per rafforzare un effetto.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Effektliste speichern</source>
+        <translation>Salva elenco effetti</translation>
+    </message>
+    <message>
+        <source>Effektliste löschen</source>
+        <translation>Elimina elenco effetti</translation>
+    </message>
+    <message>
+        <source>Effektliste anwenden</source>
+        <translation>Applica elenco effetti</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kontakt/Fragen/Support</source>
+        <translation>Contatto/Domande/Assistenza</translation>
+    </message>
+    <message>
+        <source>Die Effektliste konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare l&apos;elenco effetti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TColorBlendForm</name>
+    <message>
+        <source>Lichtreflexe</source>
+        <translation>Riflessi di luce</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Reflektion Vorschau</source>
+        <translation>Anteprima riflesso</translation>
+    </message>
+    <message>
+        <source>Reflektion auswählen</source>
+        <translation>Scegli riflesso</translation>
+    </message>
+    <message>
+        <source>Modus 1</source>
+        <translation>Modalità 1</translation>
+    </message>
+    <message>
+        <source>Modus 2</source>
+        <translation>Modalità 2</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rotation </source>
+        <translation>Rotazione </translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+</context>
+<context>
     <name>effects::TLeadEffectsForm</name>
     <message>
         <source>Effekte</source>
@@ -1386,6 +1520,92 @@
         <source>Wert: </source>
         <comment>IDS_3</comment>
         <translation>Valore: </translation>
+    </message>
+</context>
+<context>
+    <name>effects::TPresetEffectsForm</name>
+    <message>
+        <source>Preset Effekte</source>
+        <translation>Effetti predefiniti</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Diese Voreinstellung enthält keine Werte.</source>
+        <translation>Questa preimpostazione non contiene valori.</translation>
+    </message>
+</context>
+<context>
+    <name>effects::TTQBLeadEffectsForm</name>
+    <message>
+        <source>Effekte</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Airbrush</source>
+        <translation>Aerografo</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Dipinto a olio</translation>
+    </message>
+    <message>
+        <source>Poster</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Incisione su rame</translation>
+    </message>
+    <message>
+        <source>Füllmuster</source>
+        <translation>Motivo di riempimento</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensità dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Füllmuster auswählen</source>
+        <translation>Scegli motivo di riempimento</translation>
+    </message>
+    <message>
+        <source>Eigenes Füllmuster</source>
+        <translation>Motivo personale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
     </message>
 </context>
 <context>

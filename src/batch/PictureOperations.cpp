@@ -5,14 +5,22 @@
 #include "batch/VerbCall.h"
 #include "editor/DropShadow.h"
 #include "editor/RedEyeRemoval.h"
+#include "effects/PaintingEffects.h"
+#include "effects/PresetEffects.h"
 #include "fx/Adjustments.h"
 #include "fx/ColourFactors.h"
+#include "fx/LightBlend.h"
 #include "fx/ManualEffect.h"
 #include "fx/ManualEffectEntries.h"
+#include "fx/PhotoEffects.h"
 #include "fx/Sharpness.h"
+#include "imaging/Codecs.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdint>
@@ -99,6 +107,52 @@ void checkManualEntry(const VerbCall& c)
     requireWithin(c, "VALUE", entry->minimum, entry->maximum);
 }
 
+
+// "HB,NB SO": the codes of the photographic effects, separated by commas or spaces.
+fx::PhotoEffectList photoEffectsOf(const VerbCall& c)
+{
+    fx::PhotoEffectList list;
+    const QStringList codes = c.text("CODES").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    QStringList known;
+    for (const fx::PhotoEffectEntry& e : fx::photoEffectEntries())
+        known << QLatin1String(e.code);
+    for (const QString& code : codes) {
+        const fx::PhotoEffectEntry* entry = fx::findPhotoEffect(code);
+        if (!entry)
+            usageError(c.verb(), QStringLiteral("'%1' is no effect code: %2").arg(code, known.join(QStringLiteral(", "))));
+        list.effects.push_back(entry->effect);
+    }
+    if (list.effects.empty())
+        usageError(c.verb(), QStringLiteral("no effect code given"));
+    return list;
+}
+
+void checkPaintEffect(const VerbCall& c)
+{
+    const effects::PaintingEffectRange* range = effects::findPaintingEffect(c.text("EFFECT"));
+    if (!range) {
+        QStringList names;
+        for (const effects::PaintingEffectRange& e : effects::paintingEffects())
+            names << QLatin1String(e.name);
+        usageError(c.verb(), QStringLiteral("'%1' is no painting effect: %2").arg(c.text("EFFECT"), names.join(QStringLiteral(", "))));
+    }
+    requireWithin(c, "VALUE", range->minimum, range->maximum);
+}
+
+// A texture number of the program folder's "colorblend/" (1..63) or any picture file.
+QString lightTexturePath(const VerbCall& c)
+{
+    const QString texture = c.text("TEXTURE");
+    bool isNumber = false;
+    const int number = texture.toInt(&isNumber);
+    if (!isNumber)
+        return texture;
+    if (number < 1 || number > fx::kLightTextureCount)
+        usageError(c.verb(), QStringLiteral("TEXTURE must be a number 1..%1 or a picture file").arg(fx::kLightTextureCount));
+    return QCoreApplication::applicationDirPath()
+        + QStringLiteral("/colorblend/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 std::vector<VerbSpec> pictureOperations()
@@ -110,6 +164,8 @@ std::vector<VerbSpec> pictureOperations()
     const Parameter lightness = option(
         "--lightness", wholeNumber("N", editor::kRedeyeLightnessMin, editor::kRedeyeLightnessMax),
         editor::kRedeyeLightnessStart);
+    Parameter blendMode = option("--mode", wholeNumber("1|2"), 2);
+    blendMode.choices = {1, 2};
     return {
         operation("size", {wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)}, {flag("--bicubic")},
                   "scale to W x H pixels (resampled; --bicubic for bicubic)",
@@ -234,6 +290,57 @@ std::vector<VerbSpec> pictureOperations()
                   [](Picture& p, const VerbCall&) {
                       p = fx::applyAdjustments(p, fx::kAutoImproveValues);
                   }),
+        operation("effect", {text("CODES")}, {},
+                  "the photographic effects by their codes (HB NB SO FF1 FF2 RL GL BL), separated by commas or "
+                  "spaces, applied in order as the window's effect list replays them",
+                  [](Picture& p, const VerbCall& c) { fx::applyPhotoEffects(p, photoEffectsOf(c)); },
+                  [](const VerbCall& c) { photoEffectsOf(c); }),
+        operation("paint", {text("EFFECT"), wholeNumber("VALUE")}, {},
+                  QStringLiteral("a painting effect (POSTERIZE 2..19 levels, OILIFY 2..60, MEDIAN 2..64, EMBOSS "
+                                 "400..1000 depth, GRADIENT 2..64 threshold) worked at %1 pixels on the longer "
+                                 "side and scaled back, as the window's OK does")
+                      .arg(effects::kPaintingWorkingSide),
+                  [](Picture& p, const VerbCall& c) {
+                      const effects::PaintingEffectRange* range = effects::findPaintingEffect(c.text("EFFECT"));
+                      const int value = c.integer("VALUE");
+                      p = effects::paintAtWorkingSize(
+                          p, [&](Picture& w) { effects::applyPaintingEffect(w, range->effect, value); });
+                  },
+                  checkPaintEffect),
+        operation("underlay", {file("PATTERN")}, {flag("--stretch")},
+                  "print the picture on a paper pattern: tiled as a texture of the painting window (a square of "
+                  "a tenth of the 1500-pixel working size), or stretched over the picture with --stretch",
+                  [](Picture& p, const VerbCall& c) {
+                      const Picture pattern = imaging::loadPicture(c.text("PATTERN"));
+                      const bool own = c.flag("--stretch");
+                      p = effects::paintAtWorkingSize(p, [&](Picture& w) { effects::fillWithPattern(w, pattern, own); });
+                  }),
+        operation("preset", {file("FILE.ini")}, {},
+                  "a look of \"Preset Effekte\" from its .ini file: brightness, colour and contrast, then the red, "
+                  "green and blue factors (below 10 counted as 10)",
+                  [](Picture& p, const VerbCall& c) {
+                      const std::optional<effects::PresetValues> values = effects::readPresetValues(c.text("FILE.ini"));
+                      if (!values)
+                          throw std::runtime_error(
+                              QStringLiteral("Cannot read preset '%1'.").arg(c.text("FILE.ini")).toStdString());
+                      p = effects::applyPreset(p, *values);
+                  }),
+        operation("reflect", {text("TEXTURE")},
+                  {option("--variant", wholeNumber("V", 1, fx::kLightVariantCount), 1),
+                   blendMode,
+                   option("--strength", wholeNumber("S", 0, fx::kLightStrengthMaximum), fx::kLightStrengthStart)},
+                  QStringLiteral("lay a light reflection over the picture: TEXTURE is a number 1..%1 of the program's "
+                                 "textures or any picture file; --variant 1..12 turns and mirrors it as the window's "
+                                 "\"Rotation\" button, --mode 1 divides, 2 modulates")
+                      .arg(fx::kLightTextureCount),
+                  [](Picture& p, const VerbCall& c) {
+                      const Picture texture = imaging::loadPicture(lightTexturePath(c));
+                      const fx::LightBlendRule rule =
+                          c.integer("--mode") == 1 ? fx::LightBlendRule::Division : fx::LightBlendRule::Modulation;
+                      p.convertTo(24);
+                      fx::applyLightReflection(p, texture, {c.integer("--variant") - 1, rule, c.integer("--strength")});
+                  },
+                  [](const VerbCall& c) { lightTexturePath(c); }),
     };
 }
 

@@ -1,6 +1,10 @@
 #include "ToolRegistration.h"
 
 #include "effects/ui/LeadEffectsTool.h"
+#include "effects/ui/LightReflectionTool.h"
+#include "effects/ui/PaintingTool.h"
+#include "effects/ui/PhotoEffectsTool.h"
+#include "effects/ui/PresetEffectsTool.h"
 #include "manual/ui/ManualEffectsCommands.h"
 
 namespace korvani {
@@ -9,6 +13,10 @@ editor::ToolRegistry allTools()
 {
     editor::ToolRegistry tools;
     effects::registerLeadEffectsCommands(tools);
+    effects::registerPhotoEffectsCommands(tools);
+    effects::registerPaintingCommands(tools);
+    effects::registerLightReflectionCommands(tools);
+    effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
     return tools;
 }
