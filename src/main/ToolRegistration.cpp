@@ -1,5 +1,6 @@
 #include "ToolRegistration.h"
 
+#include "composition/ui/FrameCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "manual/ui/ManualEffectsCommands.h"
 
@@ -10,6 +11,7 @@ editor::ToolRegistry allTools()
     editor::ToolRegistry tools;
     effects::registerLeadEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
+    composition::registerFrameCommands(tools);
     return tools;
 }
 
