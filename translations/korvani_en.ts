@@ -739,6 +739,65 @@
     </message>
 </context>
 <context>
+    <name>composition::TRahmenForm</name>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Rahmen auswählen</source>
+        <translation>Choose frame</translation>
+    </message>
+    <message>
+        <source>Rahmen drehen</source>
+        <translation>Turn frame</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Position des Rahmens</source>
+        <translation>Position of the frame</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation>Zoom: </translation>
+    </message>
+    <message>
+        <source>von oben: </source>
+        <translation>from top: </translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>von rechts: </source>
+        <translation>from left: </translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Der Rahmen konnte nicht geladen werden (%1).</source>
+        <translation>The frame could not be loaded (%1).</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

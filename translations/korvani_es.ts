@@ -739,6 +739,65 @@
     </message>
 </context>
 <context>
+    <name>composition::TRahmenForm</name>
+    <message>
+        <source>Rahmen</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Rahmen auswählen</source>
+        <translation>Elegir marco</translation>
+    </message>
+    <message>
+        <source>Rahmen drehen</source>
+        <translation>Girar marco</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Position des Rahmens</source>
+        <translation>Posición del marco</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation>Zoom: </translation>
+    </message>
+    <message>
+        <source>von oben: </source>
+        <translation>desde arriba: </translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <source>von rechts: </source>
+        <translation>desde la izquierda: </translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Der Rahmen konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar el marco (%1).</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

@@ -739,6 +739,65 @@
     </message>
 </context>
 <context>
+    <name>composition::TRahmenForm</name>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Rahmen auswählen</source>
+        <translation>Choisir un cadre</translation>
+    </message>
+    <message>
+        <source>Rahmen drehen</source>
+        <translation>Tourner le cadre</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Position des Rahmens</source>
+        <translation>Position du cadre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation>Zoom : </translation>
+    </message>
+    <message>
+        <source>von oben: </source>
+        <translation>depuis le haut : </translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>von rechts: </source>
+        <translation>depuis la gauche : </translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Der Rahmen konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger le cadre (%1).</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

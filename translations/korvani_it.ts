@@ -739,6 +739,65 @@
     </message>
 </context>
 <context>
+    <name>composition::TRahmenForm</name>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Rahmen auswählen</source>
+        <translation>Scegli cornice</translation>
+    </message>
+    <message>
+        <source>Rahmen drehen</source>
+        <translation>Ruota cornice</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Position des Rahmens</source>
+        <translation>Posizione della cornice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation>Zoom: </translation>
+    </message>
+    <message>
+        <source>von oben: </source>
+        <translation>dall&apos;alto: </translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixel</translation>
+    </message>
+    <message>
+        <source>von rechts: </source>
+        <translation>da sinistra: </translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Der Rahmen konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la cornice (%1).</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

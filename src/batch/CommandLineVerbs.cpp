@@ -1,5 +1,6 @@
 #include "batch/CommandLineVerbs.h"
 
+#include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
 #include "batch/PictureOperations.h"
 
@@ -10,6 +11,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
     static const std::vector<VerbSpec> verbs = [] {
         std::vector<VerbSpec> all = editorVerbs();
         for (VerbSpec& operation : pictureOperations())
+            all.push_back(std::move(operation));
+        for (VerbSpec& operation : compositionOperations())
             all.push_back(std::move(operation));
         return all;
     }();

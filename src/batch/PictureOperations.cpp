@@ -54,10 +54,10 @@ int runPictureOperation(const Apply& apply, VerbCall& call)
     return 0;
 }
 
-// A row of the table: the operation's own arguments and options; IN, -o OUT, --qf and --bits
-// are added.
-VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
-                   const QString& help, Apply apply, std::function<void(const VerbCall&)> check = {})
+} // namespace
+
+VerbSpec pictureOperation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
+                          const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check)
 {
     VerbSpec verb;
     verb.name = name;
@@ -84,6 +84,14 @@ VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::v
     verb.check = std::move(check);
     verb.run = [apply = std::move(apply)](VerbCall& call, QTextStream&) { return runPictureOperation(apply, call); };
     return verb;
+}
+
+namespace {
+
+VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
+                   const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check = {})
+{
+    return pictureOperation(name, std::move(arguments), std::move(options), help, std::move(apply), std::move(check));
 }
 
 imaging::Quad cornersOf(const VerbCall& c)

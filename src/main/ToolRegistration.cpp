@@ -1,5 +1,6 @@
 #include "ToolRegistration.h"
 
+#include "composition/ui/FrameCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/ui/LightReflectionTool.h"
 #include "effects/ui/PaintingTool.h"
@@ -18,6 +19,7 @@ editor::ToolRegistry allTools()
     effects::registerLightReflectionCommands(tools);
     effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
+    composition::registerFrameCommands(tools);
     return tools;
 }
 

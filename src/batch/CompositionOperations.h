@@ -1,0 +1,12 @@
+#pragma once
+// korvani-cli's composition operations: a frame around the picture.
+
+#include "batch/VerbSpec.h"
+
+#include <vector>
+
+namespace batch {
+
+std::vector<VerbSpec> compositionOperations();
+
+} // namespace batch

@@ -1,0 +1,52 @@
+#include "composition/ui/FrameCommands.h"
+
+#include "composition/fRahmen.h"
+#include "editor/EditorSession.h"
+#include "editor/fBildModul.h"
+#include "editor/ui/HandOverRunner.h"
+#include "editor/ui/ToolRegistry.h"
+#include "imaging/Codecs.h"
+#include "widgets/ui/DialogService.h"
+
+#include <memory>
+
+namespace composition {
+
+void registerFrameCommands(editor::ToolRegistry& tools)
+{
+    tools.addCommand({QStringLiteral("BitBtnNew14"),
+                      [](editor::TBildModulForm& form) {
+                          editor::EditorSession* session = form.session();
+                          if (!session || session->workingPicture().isNull())
+                              return;
+                          const QString frames = session->programFolder() + QStringLiteral("frames/");
+                          QString unreadable;
+                          const editor::HandOverResult result = editor::runFileToolWindow(
+                              *session, editor::FileTool::Frame,
+                              [&](const editor::FileHandOverCall& call) -> std::unique_ptr<QDialog> {
+                                  imaging::Picture photo;
+                                  try {
+                                      photo = imaging::loadPicture(call.path, 24);
+                                  } catch (const std::exception& error) {
+                                      unreadable = QString::fromUtf8(error.what());
+                                      return nullptr;
+                                  }
+                                  return std::make_unique<TRahmenForm>(photo, frames, form.toolLook(), &form);
+                              },
+                              [](QDialog& window) {
+                                  const auto& frameWindow = static_cast<TRahmenForm&>(window);
+                                  if (frameWindow.result().isNull())
+                                      return editor::FileToolResult{};
+                                  return editor::FileToolResult::ok(frameWindow.result());
+                              });
+                          if (!unreadable.isEmpty())
+                              widgets::DialogService::instance().warning(&form, form.toolLook().windowTitle,
+                                                                         unreadable);
+                          editor::reportHandOverFailure(&form, form.toolLook().windowTitle, result);
+                          if (result.pictureChanged())
+                              form.refreshPictureState();
+                      },
+                      {}});
+}
+
+} // namespace composition
