@@ -798,6 +798,85 @@
     </message>
 </context>
 <context>
+    <name>composition::TWasserzeichenForm</name>
+    <message>
+        <source>Wasserzeichen</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>Wasserzeichen-Bild öffnen</source>
+        <translation>Open watermark picture</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Links oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Rechts oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Links unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Rechts unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Mittig</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Mitte oben</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>Mitte unten</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <source>Bild der Liste</source>
+        <translation>Picture of the list</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PNG Size</source>
+        <translation>PNG Size</translation>
+    </message>
+    <message>
+        <source>Breite des Wasserzeichen-Bildes</source>
+        <translation>Width of the watermark picture</translation>
+    </message>
+    <message>
+        <source>Das Wasserzeichen-Bild konnte nicht geöffnet werden (%1).</source>
+        <translation>The watermark picture could not be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>No valid number entered!</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

@@ -798,6 +798,85 @@
     </message>
 </context>
 <context>
+    <name>composition::TWasserzeichenForm</name>
+    <message>
+        <source>Wasserzeichen</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>Wasserzeichen-Bild öffnen</source>
+        <translation>Abrir imagen de marca de agua</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Links oben</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rechts oben</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Links unten</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rechts unten</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Mittig</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Mitte oben</source>
+        <translation>Arriba en el centro</translation>
+    </message>
+    <message>
+        <source>Mitte unten</source>
+        <translation>Abajo en el centro</translation>
+    </message>
+    <message>
+        <source>Bild der Liste</source>
+        <translation>Imagen de la lista</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>PNG Size</source>
+        <translation>Tamaño PNG</translation>
+    </message>
+    <message>
+        <source>Breite des Wasserzeichen-Bildes</source>
+        <translation>Anchura de la imagen de marca de agua</translation>
+    </message>
+    <message>
+        <source>Das Wasserzeichen-Bild konnte nicht geöffnet werden (%1).</source>
+        <translation>No se pudo abrir la imagen de marca de agua (%1).</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>¡No se ha introducido un número válido!</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

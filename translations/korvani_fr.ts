@@ -798,6 +798,85 @@
     </message>
 </context>
 <context>
+    <name>composition::TWasserzeichenForm</name>
+    <message>
+        <source>Wasserzeichen</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Wasserzeichen-Bild öffnen</source>
+        <translation>Ouvrir l&apos;image du filigrane</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Links oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Rechts oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Links unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Rechts unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Mittig</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>Mitte oben</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>Mitte unten</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>Bild der Liste</source>
+        <translation>Image de la liste</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PNG Size</source>
+        <translation>Taille PNG</translation>
+    </message>
+    <message>
+        <source>Breite des Wasserzeichen-Bildes</source>
+        <translation>Largeur de l&apos;image du filigrane</translation>
+    </message>
+    <message>
+        <source>Das Wasserzeichen-Bild konnte nicht geöffnet werden (%1).</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image du filigrane (%1).</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Aucun nombre valide saisi !</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

@@ -798,6 +798,85 @@
     </message>
 </context>
 <context>
+    <name>composition::TWasserzeichenForm</name>
+    <message>
+        <source>Wasserzeichen</source>
+        <translation>Filigrana</translation>
+    </message>
+    <message>
+        <source>Wasserzeichen-Bild öffnen</source>
+        <translation>Apri immagine filigrana</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Margine</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Links oben</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Rechts oben</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Links unten</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Rechts unten</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>Mittig</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Mitte oben</source>
+        <translation>In alto al centro</translation>
+    </message>
+    <message>
+        <source>Mitte unten</source>
+        <translation>In basso al centro</translation>
+    </message>
+    <message>
+        <source>Bild der Liste</source>
+        <translation>Immagine dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>PNG Size</source>
+        <translation>Dimensione PNG</translation>
+    </message>
+    <message>
+        <source>Breite des Wasserzeichen-Bildes</source>
+        <translation>Larghezza dell&apos;immagine filigrana</translation>
+    </message>
+    <message>
+        <source>Das Wasserzeichen-Bild konnte nicht geöffnet werden (%1).</source>
+        <translation>Impossibile aprire l&apos;immagine filigrana (%1).</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Nessun numero valido inserito!</translation>
+    </message>
+</context>
+<context>
     <name>editor::PictureInfoPanel</name>
     <message>
         <source>Beschreibung:</source>

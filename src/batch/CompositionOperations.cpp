@@ -3,6 +3,7 @@
 #include "batch/PictureOperations.h"
 #include "batch/VerbCall.h"
 #include "fx/FrameComposition.h"
+#include "fx/Watermark.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
 
@@ -39,6 +40,18 @@ void applyFrame(imaging::Picture& picture, const VerbCall& c)
     picture = framed.result;
 }
 
+void applyWatermark(imaging::Picture& picture, const VerbCall& c)
+{
+    fx::WatermarkParameters parameters;
+    // As the watermark window decides: a PNG keeps its size and transparency.
+    parameters.keepsTransparency = c.text("MARK").toLower().contains(QLatin1String(".png"));
+    parameters.size = c.integer("--size");
+    parameters.margin = c.integer("--margin");
+    parameters.place = fx::WatermarkPlace(c.integer("--position"));
+    const imaging::Picture mark = imaging::loadPicture(c.text("MARK"), parameters.keepsTransparency ? 32 : 24);
+    fx::stampWatermark(picture, mark, parameters);
+}
+
 } // namespace
 
 std::vector<VerbSpec> compositionOperations()
@@ -53,6 +66,17 @@ std::vector<VerbSpec> compositionOperations()
                          "the frame laid on it at X, Y (--rotate turns it a quarter clockwise first); the result "
                          "has the frame's size",
                          applyFrame),
+        pictureOperation(
+            "watermark", {file("MARK")},
+            {option("--position", wholeNumber("0..6", 0, fx::kWatermarkPlaces - 1), 0),
+             option("--size", wholeNumber("N", fx::kWatermarkSizeMinimum, fx::kWatermarkSizeMaximum),
+                    fx::kWatermarkSizeStart),
+             option("--margin", wholeNumber("M", fx::kWatermarkMarginMinimum, fx::kWatermarkMarginMaximum),
+                    fx::kWatermarkMarginStart)},
+            "stamp the picture MARK M pixels from the edges at --position 0 top left, 1 top right, 2 bottom "
+            "left, 3 bottom right, 4 centre, 5 top centre, 6 bottom centre; a JPEG mark is scaled to a longer "
+            "side of N pixels and copied opaquely, a PNG mark keeps its size and transparency",
+            applyWatermark),
     };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// korvani-cli's composition operations: a frame around the picture.
+// korvani-cli's composition operations: a frame around the picture, a watermark in it.
 
 #include "batch/VerbSpec.h"
 

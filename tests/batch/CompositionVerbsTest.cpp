@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "fx/FrameComposition.h"
+#include "fx/Watermark.h"
 #include "imaging/Codecs.h"
 
 #include <QTemporaryDir>
@@ -53,6 +54,52 @@ TEST(CompositionVerbs, FrameWritesWhatTheKernelComposes)
                   1);
         EXPECT_TRUE(err.contains(r.says)) << err.constData();
         EXPECT_EQ(err.count('\n'), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompositionVerbs, WatermarkWritesWhatTheKernelStampsAndRefusesBadNumbers)
+{
+    QTemporaryDir dir;
+    const imaging::Picture photo(120, 90, 24, qRgb(30, 120, 200));
+    imaging::savePicture(photo, dir.filePath("in.bmp"), imaging::SaveBmp, 24, 4);
+    const imaging::Picture jpegMark(40, 20, 24, qRgb(250, 250, 0));
+    imaging::savePicture(jpegMark, dir.filePath("mark.jpg"), imaging::SaveJpeg, 24, 2);
+    imaging::Picture pngMark(10, 10, 32, qRgba(255, 0, 0, 128));
+    imaging::savePng(pngMark, dir.filePath("mark.png"));
+
+    struct Case {
+        const char* mark;
+        QStringList options;
+        fx::WatermarkParameters parameters;
+    };
+    const Case cases[] = {
+        {"mark.jpg", {"--position", "3", "--size", "30", "--margin", "5"}, {false, 30, 5, fx::WatermarkPlace::BottomRight}},
+        {"mark.png", {"--position", "4", "--size", "3600"}, {true, 3600, 10, fx::WatermarkPlace::Centre}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        QByteArray err;
+        ASSERT_EQ(cli(QStringList{"watermark", dir.filePath(c.mark)} + c.options
+                          + QStringList{dir.filePath("in.bmp"), "-o", dir.filePath("out.bmp")},
+                      &err),
+                  0)
+            << err.constData();
+        imaging::Picture expected = photo;
+        fx::stampWatermark(expected, imaging::loadPicture(dir.filePath(c.mark), c.parameters.keepsTransparency ? 32 : 24),
+                           c.parameters);
+        EXPECT_TRUE(imaging::loadPicture(dir.filePath("out.bmp"), 24) == expected);
+    }
+    for (const QStringList& bad : {QStringList{"--size", "0"}, QStringList{"--size", "3601"},
+                                   QStringList{"--margin", "-1"}, QStringList{"--margin", "501"},
+                                   QStringList{"--position", "7"}}) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
+        EXPECT_EQ(cli(QStringList{"watermark", dir.filePath("mark.jpg")} + bad
+                      + QStringList{dir.filePath("in.bmp"), "-o", dir.filePath("refused.bmp")}),
+                  2);
     }
 }
 
