@@ -1,6 +1,7 @@
 #include "batch/CommandLineVerbs.h"
 
 #include "batch/EditorVerbs.h"
+#include "batch/ExpertVerbs.h"
 #include "batch/PictureOperations.h"
 
 namespace batch {
@@ -11,6 +12,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
         std::vector<VerbSpec> all = editorVerbs();
         for (VerbSpec& operation : pictureOperations())
             all.push_back(std::move(operation));
+        for (VerbSpec& measuring : expertVerbs())
+            all.push_back(std::move(measuring));
         return all;
     }();
     return verbs;
