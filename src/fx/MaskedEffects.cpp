@@ -125,6 +125,35 @@ void applyThroughMask(imaging::Picture& picture, const SelectionMask* mask, cons
     });
 }
 
+void blendThroughMask(imaging::Picture& picture, const SelectionMask* mask, const imaging::Picture& changed)
+{
+    if (picture.isNull() || changed.size() != picture.size())
+        throw imaging::ImagingError("the blended pictures differ in size");
+    if (picture.bitsPerPixel() != 24)
+        picture.convertTo(24);
+    const bool masked = mask && mask->size() == picture.size() && mask->hasSelection();
+    if (!masked) {
+        picture = changed;
+        if (picture.bitsPerPixel() != 24)
+            picture.convertTo(24);
+        return;
+    }
+    picture.detach();
+    const int bytes = changed.bytesPerPixel();
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* p = picture.scanLine(y);
+        const uchar* c = changed.scanLine(y);
+        const uchar* weights = mask->values().scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const int w = weights[x];
+            if (w == 0)
+                continue;
+            for (int ch = 0; ch < 3; ++ch)
+                p[3 * x + ch] = blend(p[3 * x + ch], c[bytes * x + ch], w);
+        }
+    }
+}
+
 bool applyColorSplash(imaging::Picture& picture, const SelectionMask& mask, bool soft)
 {
     if (!mask.hasSelection() || mask.size() != picture.size())

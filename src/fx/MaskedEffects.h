@@ -38,6 +38,10 @@ struct MaskEffectParameters {
 // The effect through the mask; `mask` may be null or empty (whole picture).
 void applyThroughMask(imaging::Picture& picture, const SelectionMask* mask, const MaskEffectParameters& parameters);
 
+// Moves each pixel toward the same pixel of `changed` (same size) in proportion to its mask
+// value; the whole picture becomes `changed` without a selection.
+void blendThroughMask(imaging::Picture& picture, const SelectionMask* mask, const imaging::Picture& changed);
+
 // Everything outside the selection becomes grey; with `soft` the inverted selection is
 // feathered by 5 first, so the colour fades out. False (nothing changed) without a selection.
 bool applyColorSplash(imaging::Picture& picture, const SelectionMask& mask, bool soft);
