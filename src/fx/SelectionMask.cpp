@@ -17,6 +17,16 @@ uchar byteOf(int intensity) { return static_cast<uchar>(std::clamp(intensity, 0,
 
 SelectionMask::SelectionMask(QSize size) : values_(size.width(), size.height(), 8, qRgb(0, 0, 0)) {}
 
+SelectionMask SelectionMask::fromValues(const imaging::Picture& values)
+{
+    SelectionMask mask;
+    mask.values_ = values;
+    if (!values.isNull() && values.bitsPerPixel() != 8)
+        mask.values_.convertTo(8);
+    mask.values_.freeRegion();
+    return mask;
+}
+
 QRect SelectionMask::bounds() const
 {
     if (isNull())

@@ -25,6 +25,8 @@ class SelectionMask {
 public:
     SelectionMask() = default;
     explicit SelectionMask(QSize size);
+    // A mask holding the values of an 8-bit picture (other depths: their grey levels).
+    static SelectionMask fromValues(const imaging::Picture& values);
 
     bool isNull() const { return values_.isNull(); }
     QSize size() const { return values_.size(); }

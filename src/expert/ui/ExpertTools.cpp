@@ -5,6 +5,7 @@
 #include "editor/ui/HandOverRunner.h"
 #include "expert/fAutoGeraderichten.h"
 #include "expert/fAutoGeraderichten_Absicherung.h"
+#include "expert/fExpertEffects.h"
 #include "expert/fHistogramm.h"
 #include "expert/fRadialStretch.h"
 #include "widgets/ui/DialogService.h"
@@ -18,6 +19,15 @@ void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOve
 {
     const widgets::ToolLook look = chooser.look();
     auto& dialogs = widgets::DialogService::instance();
+    const auto expertWindow = [&handOver, look, parent, &dialogs](ExpertMode mode, bool asNewPicture) {
+        return [&handOver, look, parent, &dialogs, mode, asNewPicture] {
+            handOver.asNewPicture = asNewPicture;
+            TExpertFunctionsForm window(handOver, mode, look, parent);
+            dialogs.runModal(&window);
+        };
+    };
+    chooser.setTileAction(ExpertTile::Masks, expertWindow(ExpertMode::Masks, true));
+    chooser.setTileAction(ExpertTile::Radial, expertWindow(ExpertMode::Radial, false));
     chooser.setTileAction(ExpertTile::RadialStretch, [&handOver, &memory, programFolder, look, parent, &dialogs] {
         handOver.asNewPicture = false;
         TRadialStretchForm window(handOver, memory.radialSliders, programFolder, look, parent);
