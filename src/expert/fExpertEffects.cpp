@@ -1,6 +1,7 @@
 #include "expert/fExpertEffects.h"
 
 #include "expert/fMoreEffects.h"
+#include "expert/ui/Maximise.h"
 #include "expert/ui/ZoomBar.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -109,7 +111,7 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     side->setFixedWidth(kSidePanelWidth * std::max(100, look.scalePercent) / 100);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    auto* toolRow = new QHBoxLayout;
+    auto* toolRow = new QGridLayout;
     auto* toolGroup = new QButtonGroup(this);
     const char* toolNames[4] = {"miSelect", "miSelectCircle", "miSelectPolygon", "miSelectMagicWand"};
     for (int i = 0; i < 4; ++i) {
@@ -117,7 +119,8 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
         button->setObjectName(QLatin1String(toolNames[i]));
         button->setCheckable(true);
         toolGroup->addButton(button, i);
-        toolRow->addWidget(button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        toolRow->addWidget(button, i / 2, i % 2);
         ToolButtons[i] = button;
     }
     connect(toolGroup, &QButtonGroup::idClicked, this, &TExpertFunctionsForm::chooseSelectionTool);
@@ -144,7 +147,9 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     FeatherSpin->setValue(fx::kFeatherDefault);
     maskGrid->addWidget(FeatherSpin, 0, 1);
     InvertSelectionButton = effectButton(MaskGroup, "InvertSelectionButton", maskGrid, 2);
-    RemoveSelectionButton = effectButton(MaskGroup, "RemoveSelectionButton", maskGrid, 3);
+    RemoveSelectionButton = effectButton(MaskGroup, "RemoveSelectionButton", maskGrid, 4);
+    maskGrid->addWidget(InvertSelectionButton, 1, 0, 1, 2);
+    maskGrid->addWidget(RemoveSelectionButton, 2, 0, 1, 2);
     sideLayout->addWidget(MaskGroup);
 
     // ---- effects (mode 0) -------------------------------------------------------------
@@ -312,6 +317,12 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     connect(AbortBitBtn, &QPushButton::clicked, this, &TExpertFunctionsForm::reject);
 
     setTabOrder(SaveBitBtn, AbortBitBtn);
+    // The mode's layout from the start, so the window's size follows it.
+    const bool masks = FMode == ExpertMode::Masks;
+    EffectsGroup->setVisible(masks);
+    ObjectsGroup->setVisible(masks);
+    RadialGroup->setVisible(!masks);
+    rebuildObjectBox();
     finishBuilding();
 }
 
@@ -406,7 +417,7 @@ void TExpertFunctionsForm::prepareShowing()
     }
     UndoButton->hide();
     SaveBitBtn->setEnabled(false);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    showMaximizedOnScreen(this);
     Zoom->fit();
     chooseSelectionTool(1);
     modeTimer_->start();

@@ -2,6 +2,7 @@
 
 #include "expert/fHistogrammData.h"
 #include "expert/ui/HistogramBox.h"
+#include "expert/ui/Maximise.h"
 #include "expert/ui/ZoomBar.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
@@ -114,7 +115,7 @@ void THistogrammForm::prepareShowing()
     }
     chooseTool(selectionTool_);
     recompute();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    showMaximizedOnScreen(this);
     Zoom->fit();
     Zoom->FitButton->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "expert/fRadialStretch.h"
 
+#include "expert/ui/Maximise.h"
 #include "expert/ui/ZoomBar.h"
 #include "fx/RadialStretch.h"
 #include "imaging/Codecs.h"
@@ -152,7 +153,7 @@ void TRadialStretchForm::prepareShowing()
     ApplyButton->setEnabled(false);
     UndoButton->setEnabled(false);
     HelpPanel->show();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    showMaximizedOnScreen(this);
     Zoom->fit();
     Zoom->FitButton->setFocus();
 }
