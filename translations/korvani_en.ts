@@ -1675,6 +1675,10 @@
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
         <translation>The result could not be saved.</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>expert::THistogrammForm</name>

@@ -1675,6 +1675,10 @@
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
         <translation>No se pudo guardar el resultado.</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 <context>
     <name>expert::THistogrammForm</name>

@@ -1675,6 +1675,10 @@
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
         <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>expert::THistogrammForm</name>

@@ -1675,6 +1675,10 @@
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare il risultato.</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
 </context>
 <context>
     <name>expert::THistogrammForm</name>

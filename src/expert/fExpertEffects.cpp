@@ -245,6 +245,8 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
 
     // ---- buttons ----------------------------------------------------------------------
     UndoButton = addButton("UndoButton", EnterKey::PressesWhenFocused);
+    HelpButton = addButton("HelpButton", EnterKey::PressesWhenFocused);
+    HelpButton->hide();
     SaveBitBtn = addButton("SaveBitBtn", EnterKey::Presses);
     AbortBitBtn = addButton("AbortBitBtn", EnterKey::PressesWhenFocused);
 
@@ -264,6 +266,7 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     content->addLayout(columns, 1);
     auto* row = buttonRow({SaveBitBtn, AbortBitBtn});
     row->insertWidget(0, UndoButton);
+    row->insertWidget(1, HelpButton);
     content->addLayout(row);
 
     // ---- wiring -----------------------------------------------------------------------
@@ -313,6 +316,10 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     connect(View, &widgets::LayeredView::backgroundClicked, this, &TExpertFunctionsForm::backgroundClicked);
     connect(View, &widgets::LayeredView::undoStepSaved, this, &TExpertFunctionsForm::changed);
     connect(UndoButton, &QPushButton::clicked, this, &TExpertFunctionsForm::UndoClick);
+    connect(HelpButton, &QPushButton::clicked, this, [this] {
+        if (help_)
+            help_(helpTopic());
+    });
     connect(SaveBitBtn, &QPushButton::clicked, this, &TExpertFunctionsForm::accept);
     connect(AbortBitBtn, &QPushButton::clicked, this, &TExpertFunctionsForm::reject);
 
@@ -329,6 +336,17 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
 QString TExpertFunctionsForm::ownTitle() const
 {
     return FMode == ExpertMode::Masks ? tr("Masken Effekte", "IDS_0") : tr("Radial Effekte", "IDS_1");
+}
+
+void TExpertFunctionsForm::setHelpAction(std::function<void(const QString& topic)> action)
+{
+    help_ = std::move(action);
+    HelpButton->setVisible(bool(help_));
+}
+
+QString TExpertFunctionsForm::helpTopic() const
+{
+    return FMode == ExpertMode::Masks ? QStringLiteral("help-expert") : QStringLiteral("help-radial");
 }
 
 QString TExpertFunctionsForm::toolHint(int tool) const
@@ -387,6 +405,7 @@ void TExpertFunctionsForm::retranslateUi()
                               "Größe des Bildes einige Minuten dauern!"));
     FocusButton->setText(tr("Fokus berechnen"));
     UndoButton->setText(tr("Rückgängig"));
+    HelpButton->setText(tr("Hilfe"));
     SaveBitBtn->setText(tr("OK"));
     AbortBitBtn->setText(tr("Abbrechen"));
     Zoom->retranslate();

@@ -19,6 +19,7 @@
 #include "widgets/ui/ToolWindowShell.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -55,6 +56,11 @@ public:
     ExpertMode mode() const { return FMode; }
     QString radialEffect() const { return FRadialEffect; }
     int lastSelectionTool() const { return FLastSelectionTool; }
+
+    // What "Hilfe" runs with the help topic of the mode ("help-expert", "help-radial"); the
+    // button shows only when one is set.
+    void setHelpAction(std::function<void(const QString& topic)> action);
+    QString helpTopic() const;
 
     void accept() override;
     void reject() override;
@@ -105,6 +111,7 @@ public:
     QPushButton* FocusButton;    // "Fokus berechnen"
     QLabel* ExamplePicture;
     QPushButton* UndoButton;
+    QPushButton* HelpButton;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
@@ -154,6 +161,7 @@ private:
     QTimer* infoTimer_;
     std::vector<int> objectNumbers_; // the object box's numbers, in stacking order
     int nextObjectNumber_ = 1;
+    std::function<void(const QString&)> help_;
 };
 
 } // namespace expert

@@ -15,14 +15,17 @@
 namespace expert {
 
 void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOver, ExpertToolsMemory& memory,
-                     const QString& programFolder, QWidget* parent)
+                     const QString& programFolder, QWidget* parent,
+                     const std::function<void(const QString& topic)>& help)
 {
     const widgets::ToolLook look = chooser.look();
     auto& dialogs = widgets::DialogService::instance();
-    const auto expertWindow = [&handOver, look, parent, &dialogs](ExpertMode mode, bool asNewPicture) {
-        return [&handOver, look, parent, &dialogs, mode, asNewPicture] {
+    const auto expertWindow = [&handOver, look, parent, &dialogs, help](ExpertMode mode, bool asNewPicture) {
+        return [&handOver, look, parent, &dialogs, help, mode, asNewPicture] {
             handOver.asNewPicture = asNewPicture;
             TExpertFunctionsForm window(handOver, mode, look, parent);
+            if (help)
+                window.setHelpAction(help);
             dialogs.runModal(&window);
         };
     };
@@ -64,7 +67,8 @@ bool runExpertChooser(editor::TBildModulForm& form, ExpertToolsMemory& memory)
         [&](const editor::FileHandOverCall& call) {
             handOver.assignFile = call.path;
             auto chooser = std::make_unique<TSeletctExpertEffectsForm>(handOver, form.toolLook(), &form);
-            fillExpertTiles(*chooser, handOver, memory, programFolder, &form);
+            fillExpertTiles(*chooser, handOver, memory, programFolder, &form,
+                            [&form](const QString& topic) { form.openHelpTopic(topic); });
             return chooser;
         },
         [&](QDialog&) {

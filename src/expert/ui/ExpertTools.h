@@ -7,6 +7,8 @@
 #include "expert/RadialSliders.h"
 #include "expert/fSeletctExpertEffects.h"
 
+#include <functional>
+
 namespace editor {
 class TBildModulForm;
 }
@@ -20,8 +22,10 @@ struct ExpertToolsMemory {
 };
 
 // Gives the chooser its tile actions for this run.
+// `help` opens the help page at a topic.
 void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOver, ExpertToolsMemory& memory,
-                     const QString& programFolder, QWidget* parent);
+                     const QString& programFolder, QWidget* parent,
+                     const std::function<void(const QString& topic)>& help = {});
 
 // True when the working picture changed (or a new picture was added).
 bool runExpertChooser(editor::TBildModulForm& form, ExpertToolsMemory& memory);

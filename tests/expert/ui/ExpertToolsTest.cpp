@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -153,6 +154,8 @@ TEST_F(ExpertToolsTest, MasksResultBecomesANewPictureAndTheOriginalStays)
 
 TEST_F(ExpertToolsTest, RadialEffectsRunAroundTheSelectionAndComeBackWithOneUndoStep)
 {
+    QDir().mkpath(dir_.filePath("program/help_GR"));
+    editortest::writeBytes(dir_.filePath("program/help_GR/help.html"), "<html></html>");
     openPicture();
     const imaging::Picture before = session().workingPicture();
     throughTile<TExpertFunctionsForm>(ExpertTile::Radial, [this](TExpertFunctionsForm& w) {
@@ -160,6 +163,12 @@ TEST_F(ExpertToolsTest, RadialEffectsRunAroundTheSelectionAndComeBackWithOneUndo
         EXPECT_TRUE(w.RadialGroup->isVisible());
         EXPECT_FALSE(w.ObjectsGroup->isVisible());
         EXPECT_EQ(w.radialEffect(), QStringLiteral("BLUR"));
+        // "Hilfe" opens the help page at the radial topic.
+        w.HelpButton->click();
+        ASSERT_FALSE(opened_.isEmpty());
+        EXPECT_TRUE(opened_.last().startsWith(QStringLiteral("file://"))) << opened_.last().toStdString();
+        EXPECT_TRUE(opened_.last().endsWith(QStringLiteral("help_GR/help.html#help-radial")))
+            << opened_.last().toStdString();
         EXPECT_TRUE(w.StrengthSlider->isVisible());
         // Another effect resets the sliders and hides the strength.
         w.StepsSlider->setValue(7);
