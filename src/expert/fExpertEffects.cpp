@@ -213,7 +213,7 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
         RadialButtons[i]->setObjectName(QStringLiteral("RadialButton%1").arg(i + 1));
         RadialButtons[i]->installEventFilter(this);
         radialChoice->addButton(RadialButtons[i], i);
-        radios->addWidget(RadialButtons[i], i / 2, i % 2);
+        radios->addWidget(RadialButtons[i], i, 0);
     }
     radial->addLayout(radios);
     connect(radialChoice, &QButtonGroup::idClicked, this, &TExpertFunctionsForm::radialChosen);
@@ -300,6 +300,7 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
         if (current >= 1 && View->picture().layer(current).transparency != value) {
             View->picture().layer(current).transparency = value;
             View->pictureChanged();
+            changed();
         }
     });
     connect(DeleteObjectButton, &QPushButton::clicked, this, &TExpertFunctionsForm::DeleteObjectClick);
@@ -314,7 +315,10 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
         }
     });
     connect(View, &widgets::LayeredView::backgroundClicked, this, &TExpertFunctionsForm::backgroundClicked);
-    connect(View, &widgets::LayeredView::undoStepSaved, this, &TExpertFunctionsForm::changed);
+    // "Rückgängig" shows with the first undo step (selections too); "OK" needs a change of the
+    // picture or its objects.
+    connect(View, &widgets::LayeredView::undoStepSaved, UndoButton, &QWidget::show);
+    connect(View, &widgets::LayeredView::layersChanged, this, &TExpertFunctionsForm::changed);
     connect(UndoButton, &QPushButton::clicked, this, &TExpertFunctionsForm::UndoClick);
     connect(HelpButton, &QPushButton::clicked, this, [this] {
         if (help_)
@@ -506,6 +510,7 @@ void TExpertFunctionsForm::runMaskEffect(const fx::MaskEffectParameters& paramet
     widgets::LayeredPicture& picture = View->picture();
     fx::applyThroughMask(picture.background(), &picture.mask(), parameters);
     View->pictureChanged();
+    changed();
 }
 
 void TExpertFunctionsForm::FeatherClick()
@@ -555,6 +560,7 @@ void TExpertFunctionsForm::SplashClick(bool soft)
     View->saveUndoStep();
     fx::applyColorSplash(View->picture().background(), View->picture().mask(), soft);
     View->pictureChanged();
+    changed();
 }
 
 void TExpertFunctionsForm::MoreEffectsClick()
@@ -571,6 +577,7 @@ void TExpertFunctionsForm::MoreEffectsClick()
     fx::applyMoreEffects(changedPicture, dialog.parameters());
     fx::blendThroughMask(picture.background(), &picture.mask(), changedPicture);
     View->pictureChanged();
+    changed();
 }
 
 void TExpertFunctionsForm::CopyPasteClick()
@@ -586,6 +593,7 @@ void TExpertFunctionsForm::CopyPasteClick()
     View->setLayerHandles(MoveResizeCheckBox->isChecked(), RotateCheckBox->isChecked());
     View->setMouseMode(widgets::LayeredMouseMode::Layers);
     View->pictureChanged();
+    changed();
     rebuildObjectBox();
     View->setCurrentLayer(number);
     ObjectBox->setCurrentIndex(number);
@@ -633,6 +641,7 @@ void TExpertFunctionsForm::moveObject(int direction)
     if (moved != current)
         std::swap(objectNumbers_[current - 1], objectNumbers_[moved - 1]);
     View->pictureChanged();
+    changed();
     rebuildObjectBox();
     View->setCurrentLayer(moved);
     ObjectBox->setCurrentIndex(moved);
@@ -651,6 +660,7 @@ void TExpertFunctionsForm::DeleteObjectClick()
     objectNumbers_.erase(objectNumbers_.begin() + (current - 1));
     View->setCurrentLayer(0);
     View->pictureChanged();
+    changed();
     rebuildObjectBox();
     if (objectNumbers_.empty())
         chooseSelectionTool(1);
@@ -687,6 +697,7 @@ void TExpertFunctionsForm::NewBackgroundClick()
     View->saveUndoStep();
     View->picture().setBackground(loaded);
     View->pictureChanged();
+    changed();
     Zoom->fit();
 }
 
@@ -742,6 +753,7 @@ void TExpertFunctionsForm::FocusClick()
     side->show();
     View->picture().mask().clear();
     View->pictureChanged();
+    changed();
 }
 
 void TExpertFunctionsForm::showExample(int index)

@@ -121,6 +121,17 @@ TEST_F(ExpertToolsTest, MasksResultBecomesANewPictureAndTheOriginalStays)
         w.DeleteObjectButton->click();
         EXPECT_FALSE(w.SaveBitBtn->isEnabled());
 
+        // A selection drawn with the mouse can be undone but is no change of the picture.
+        QWidget* viewport = w.View->viewport();
+        const QPoint from = w.View->pictureToViewport(QPointF(20, 20)).toPoint();
+        const QPoint to = w.View->pictureToViewport(QPointF(80, 60)).toPoint();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        EXPECT_TRUE(w.View->picture().mask().hasSelection());
+        EXPECT_TRUE(w.UndoButton->isVisible());
+        EXPECT_FALSE(w.SaveBitBtn->isEnabled());
+
         // Copy an area: the object lies 100 right and down and is the current layer.
         w.View->picture().mask().selectRectangle(QRect(10, 10, 40, 30), 255);
         w.View->pictureChanged();
