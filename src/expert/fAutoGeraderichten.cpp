@@ -94,6 +94,7 @@ void TAutoGeraderichtenForm::prepareShowing()
     }
     if (!source_.isNull())
         selection_->setRegion(fx::initialSkewSelection(source_.size()));
+    LeftView->toolChanged();
     SaveBitBtn->setEnabled(false);
     StartButton->setEnabled(!source_.isNull());
     StartButton->setFocus();
@@ -119,6 +120,7 @@ void TAutoGeraderichtenForm::StartClick()
     RotationLabel->setText(tr("Rotation in Grad: ", "IDS_1") + QLocale().toString(angle_, 'g', 15)
                            + QStringLiteral("°"));
     selection_->clearRegion();
+    LeftView->toolChanged();
     SaveBitBtn->setEnabled(true);
 }
 
