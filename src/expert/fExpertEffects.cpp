@@ -10,6 +10,7 @@
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -327,6 +328,18 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     connect(SaveBitBtn, &QPushButton::clicked, this, &TExpertFunctionsForm::accept);
     connect(AbortBitBtn, &QPushButton::clicked, this, &TExpertFunctionsForm::reject);
 
+    // The view's context menu: the selection tools and, for objects, copy and paste.
+    View->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int i = 0; i < 4; ++i) {
+        contextActions_[i] = new QAction(View);
+        connect(contextActions_[i], &QAction::triggered, this, [this, i] { chooseSelectionTool(i); });
+        View->addAction(contextActions_[i]);
+    }
+    contextActions_[4] = new QAction(View);
+    contextActions_[4]->setVisible(FMode == ExpertMode::Masks);
+    connect(contextActions_[4], &QAction::triggered, this, &TExpertFunctionsForm::CopyPasteClick);
+    View->addAction(contextActions_[4]);
+
     setTabOrder(SaveBitBtn, AbortBitBtn);
     // The mode's layout from the start, so the window's size follows it.
     const bool masks = FMode == ExpertMode::Masks;
@@ -369,7 +382,9 @@ void TExpertFunctionsForm::retranslateUi()
     for (int i = 0; i < 4; ++i) {
         ToolButtons[i]->setText(toolCaptions[i]);
         ToolButtons[i]->setToolTip(toolHint(i));
+        contextActions_[i]->setText(toolCaptions[i]);
     }
+    contextActions_[4]->setText(tr("Kopieren && Einfügen"));
     IntensityLabel->setText(tr("Auswahl-Intensität") + QStringLiteral(": %1").arg(SelIntensity->value()));
     MaskGroup->setTitle(tr("Maske"));
     FeatherButton->setText(tr("Weicher Rand"));

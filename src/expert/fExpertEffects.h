@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -162,6 +163,7 @@ private:
     std::vector<int> objectNumbers_; // the object box's numbers, in stacking order
     int nextObjectNumber_ = 1;
     std::function<void(const QString&)> help_;
+    std::array<QAction*, 5> contextActions_{}; // the four selection tools, copy and paste
 };
 
 } // namespace expert
