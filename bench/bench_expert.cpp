@@ -1,8 +1,9 @@
 // The expert kernels on a 3600 x 2700 picture: feathering a 2000 x 1500 selection by 12 and by
 // 300 (the cost should not follow the width), a 5-step radial run, radial stretch, skew
-// measurement, straightening and the histogram of an ellipse.
+// measurement, straightening, the histogram of an ellipse and "Mehr Effekte" through a selection.
 #include "fx/Histogram.h"
 #include "fx/MaskedEffects.h"
+#include "fx/MoreEffects.h"
 #include "fx/RadialStretch.h"
 #include "fx/Skew.h"
 #include "imaging/Geometry.h"
@@ -110,5 +111,20 @@ void BM_HistogramEllipse(benchmark::State& state)
         benchmark::DoNotOptimize(fx::histogramOf(source, &mask).grey[0]);
 }
 BENCHMARK(BM_HistogramEllipse)->Unit(benchmark::kMillisecond);
+
+void BM_MoreEffectsThroughSelection(benchmark::State& state)
+{
+    const imaging::Picture source = photo();
+    const fx::SelectionMask mask = selection2000x1500();
+    const fx::MoreEffectsParameters k{.brightness = 10, .contrast = 20, .hue = 30, .saturation = 20};
+    for (auto _ : state) {
+        imaging::Picture changed = source;
+        fx::applyMoreEffects(changed, k);
+        imaging::Picture p = source;
+        fx::blendThroughMask(p, &mask, changed);
+        benchmark::DoNotOptimize(p.scanLine(0));
+    }
+}
+BENCHMARK(BM_MoreEffectsThroughSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace

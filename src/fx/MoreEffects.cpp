@@ -3,8 +3,6 @@
 #include "imaging/Filters.h"
 #include "imaging/GaussianCore.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,43 @@ namespace fx {
 namespace {
 
 inline uchar clampByte(double v) { return static_cast<uchar>(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
+
+// Turns the hue by `turn` (a fraction of a full turn) and scales the HSV saturation; blue,
+// green, red in place.
+void turnHueAndSaturation(uchar* p, float turn, float saturationFactor)
+{
+    const float r = p[2] / 255.0f, g = p[1] / 255.0f, b = p[0] / 255.0f;
+    const float v = std::max({r, g, b});
+    const float d = v - std::min({r, g, b});
+    if (d <= 0)
+        return; // grey: no hue, nothing to turn or saturate
+    float h;
+    if (v == r)
+        h = (g - b) / d;
+    else if (v == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
+    h = h / 6 + turn;
+    h -= std::floor(h);
+    const float s = std::clamp(d / v * saturationFactor, 0.0f, 1.0f);
+    const float sector = h * 6;
+    const int i = std::min(5, static_cast<int>(sector));
+    const float f = sector - i;
+    const float pv = v * (1 - s), qv = v * (1 - s * f), tv = v * (1 - s * (1 - f));
+    float rr, gg, bb;
+    switch (i) {
+    case 0: rr = v; gg = tv; bb = pv; break;
+    case 1: rr = qv; gg = v; bb = pv; break;
+    case 2: rr = pv; gg = v; bb = tv; break;
+    case 3: rr = pv; gg = qv; bb = v; break;
+    case 4: rr = tv; gg = pv; bb = v; break;
+    default: rr = v; gg = pv; bb = qv; break;
+    }
+    p[2] = clampByte(rr * 255);
+    p[1] = clampByte(gg * 255);
+    p[0] = clampByte(bb * 255);
+}
 
 void pointPass(imaging::Picture& picture, const MoreEffectsParameters& k)
 {
@@ -36,19 +71,8 @@ void pointPass(imaging::Picture& picture, const MoreEffectsParameters& k)
     for (int y = 0; y < picture.height(); ++y) {
         uchar* p = picture.scanLine(y);
         for (int x = 0; x < picture.width(); ++x, p += 3) {
-            if (colourTurn) {
-                QColor c = QColor::fromRgb(p[2], p[1], p[0]);
-                float h, s, v;
-                c.getHsvF(&h, &s, &v);
-                if (h < 0)
-                    h = 0;
-                h = std::fmod(h + k.hue / 360.0f + 1.0f, 1.0f);
-                s = std::clamp(s * (1 + k.saturation / 100.0f), 0.0f, 1.0f);
-                c = QColor::fromHsvF(h, s, v);
-                p[0] = uchar(c.blue());
-                p[1] = uchar(c.green());
-                p[2] = uchar(c.red());
-            }
+            if (colourTurn)
+                turnHueAndSaturation(p, k.hue / 360.0f, 1 + k.saturation / 100.0f);
             p[0] = table[0][p[0]];
             p[1] = table[1][p[1]];
             p[2] = table[2][p[2]];

@@ -32,6 +32,15 @@ TEST(MoreEffects, EachPartDoesWhatItSays)
     const auto g = fxtest::bgr(grey, 7, 7);
     EXPECT_LE(std::max({g[0], g[1], g[2]}) - std::min({g[0], g[1], g[2]}), 1);
 
+    // A turn of the hue by 120 degrees makes red green and green blue; grey has no hue.
+    imaging::Picture hues(3, 1, 24, qRgb(200, 0, 0));
+    hues.scanLine(0)[3 + 1] = 200, hues.scanLine(0)[3 + 2] = 0; // green
+    std::fill_n(hues.scanLine(0) + 6, 3, uchar(90));             // grey
+    fx::applyMoreEffects(hues, {.hue = 120});
+    EXPECT_EQ(fxtest::bgr(hues, 0, 0), (std::array<int, 3>{0, 200, 0}));
+    EXPECT_EQ(fxtest::bgr(hues, 1, 0), (std::array<int, 3>{200, 0, 0}));
+    EXPECT_EQ(fxtest::bgr(hues, 2, 0), (std::array<int, 3>{90, 90, 90}));
+
     imaging::Picture redder = source;
     fx::applyMoreEffects(redder, {.red = 10});
     EXPECT_EQ(fxtest::bgr(redder, 3, 3)[0], fxtest::bgr(source, 3, 3)[0]);
