@@ -140,22 +140,39 @@ void SelectionMask::selectMagicWand(const imaging::Picture& picture, QPoint seed
         }
         return true;
     };
-    // Rows are filled as spans; `visited` marks pixels already taken.
+    // Filled span by span: the stack holds one seed per run of the rows above and below, so it
+    // stays small even for an area of millions of pixels.
     const int w = picture.width(), h = picture.height();
-    std::vector<uchar> visited(static_cast<size_t>(w) * h, 0);
+    std::vector<uchar> taken(static_cast<size_t>(w) * h, 0);
+    auto free = [&](int x, int y) { return !taken[static_cast<size_t>(y) * w + x] && similar(x, y); };
+    const uchar value = byteOf(intensity);
     std::vector<QPoint> stack{seed};
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        const size_t at = static_cast<size_t>(p.y()) * w + p.x();
-        if (visited[at] || !similar(p.x(), p.y()))
+        if (!free(p.x(), p.y()))
             continue;
-        visited[at] = 1;
-        values_.scanLine(p.y())[p.x()] = byteOf(intensity);
-        if (p.x() > 0) stack.emplace_back(p.x() - 1, p.y());
-        if (p.x() + 1 < w) stack.emplace_back(p.x() + 1, p.y());
-        if (p.y() > 0) stack.emplace_back(p.x(), p.y() - 1);
-        if (p.y() + 1 < h) stack.emplace_back(p.x(), p.y() + 1);
+        int left = p.x(), right = p.x();
+        while (left > 0 && free(left - 1, p.y()))
+            --left;
+        while (right + 1 < w && free(right + 1, p.y()))
+            ++right;
+        uchar* row = values_.scanLine(p.y());
+        for (int x = left; x <= right; ++x) {
+            taken[static_cast<size_t>(p.y()) * w + x] = 1;
+            row[x] = value;
+        }
+        for (const int y : {p.y() - 1, p.y() + 1}) {
+            if (y < 0 || y >= h)
+                continue;
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool open = free(x, y);
+                if (open && !inRun)
+                    stack.emplace_back(x, y);
+                inRun = open;
+            }
+        }
     }
 }
 

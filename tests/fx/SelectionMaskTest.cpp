@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 TEST(SelectionMask, ShapesSelectWithTheIntensity)
 {
     fx::SelectionMask mask(QSize(60, 40));
@@ -46,6 +49,36 @@ TEST(SelectionMask, MagicWandTakesTheContiguousSimilarArea)
     fx::SelectionMask mask(picture.size());
     mask.selectMagicWand(picture, QPoint(2, 2), fx::kMagicWandTolerance, 255);
     EXPECT_EQ(mask.bounds(), QRect(0, 0, 10, 20));
+}
+
+TEST(SelectionMask, MagicWandMatchesAFloodFillOnAWindingPattern)
+{
+    // Two colours in a pattern with winding passages; the wand must follow them all.
+    imaging::Picture picture(61, 47, 24, qRgb(0, 0, 0));
+    std::vector<std::vector<bool>> light(47, std::vector<bool>(61));
+    for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 61; ++x) {
+            light[y][x] = ((x * 7 + y * 3) % 11 < 6) || (x % 9 == 0) || (y % 13 == 5);
+            if (light[y][x])
+                std::fill_n(picture.scanLine(y) + 3 * x, 3, uchar(220));
+        }
+    ASSERT_TRUE(light[5][9]);
+    std::vector<std::vector<bool>> reached(47, std::vector<bool>(61));
+    std::vector<QPoint> open{QPoint(9, 5)};
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= 61 || p.y() >= 47 || reached[p.y()][p.x()] || !light[p.y()][p.x()])
+            continue;
+        reached[p.y()][p.x()] = true;
+        open.insert(open.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()), QPoint(p.x(), p.y() + 1),
+                                 QPoint(p.x(), p.y() - 1)});
+    }
+    fx::SelectionMask mask(picture.size());
+    mask.selectMagicWand(picture, QPoint(9, 5), fx::kMagicWandTolerance, 200);
+    for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 61; ++x)
+            ASSERT_EQ(mask.valueAt(x, y), reached[y][x] ? 200 : 0) << x << "," << y;
 }
 
 TEST(SelectionMask, FeatheringChangesOnlyTheBorderZone)
