@@ -14,7 +14,7 @@ set(KORVANI_LAYERS
   "widgets"
   "app"
   "editor"
-  "effects manual composition raw print calendar"
+  "effects manual expert composition raw print calendar"
   "batch"
   "main")
 

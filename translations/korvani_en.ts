@@ -1747,6 +1747,712 @@
     </message>
 </context>
 <context>
+    <name>expert::TAbsicherungAutoGeradeForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Automatic straightening</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Important note</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Automatisches gerade richten funktioniert NICHT für Häuser, Gebäude, Landschaften, Menschen etc.</source>
+        <translation>Automatic straightening does NOT work for houses, buildings, landscapes, people etc.</translation>
+    </message>
+    <message>
+        <source>Landschaften, Menschen, Häuser und Gebäude haben nicht unbedingt waagerechte oder senkrechte Kanten. Dreidimensionale Objekte brauchen mehrere Schritte, um gerade gerichtet zu werden.</source>
+        <translation>Landscapes, people, houses and buildings do not necessarily have horizontal or vertical edges. Three-dimensional objects need several steps to be straightened.</translation>
+    </message>
+    <message>
+        <source>Es ist technisch unmöglich, solche Bilder automatisch gerade zu richten. Diese Funktion beherrscht weltweit kein Programm - siehe Abhandlungen im Internet.</source>
+        <translation>It is technically impossible to straighten such pictures automatically. No program in the world can do this - see the articles on the Internet.</translation>
+    </message>
+    <message>
+        <source>Automatisches Geraderichten dient zum gerade richten von Bildern, welche eine horizontale oder vertikale Kante haben! Zum Beispiel eingescannte Dokumente, Bücher, fotografierte rechteckige Objekte wie Gemälde oder Aufnahmen vom Horizont am Meer.</source>
+        <translation>Automatic straightening is for pictures that have a horizontal or vertical edge! For example scanned documents, books, photographed rectangular objects such as paintings, or shots of the horizon at sea.</translation>
+    </message>
+    <message>
+        <source>Für alle anderen Bilder verwenden Sie bitte die Funktion &quot;Bild frei drehen&quot; und schneiden das Bild danach zu.</source>
+        <translation>For all other pictures please use the function &quot;Rotate freely&quot; and crop the picture afterwards.</translation>
+    </message>
+    <message>
+        <source>Ich habe das verstanden!</source>
+        <translation>I have understood this!</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TAutoGeraderichtenForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Automatic straightening</translation>
+    </message>
+    <message>
+        <source>Wählen Sie mit gedrückter Maustaste den Bereich aus, welcher die gerade Kante enthält!</source>
+        <translation>Hold down the mouse button and select the area that contains the straight edge!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden.</source>
+        <translation>The picture could not be rotated.</translation>
+    </message>
+    <message>
+        <source>Rotation in Grad: </source>
+        <comment>IDS_1</comment>
+        <translation>Rotation in degrees: </translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TExpertFunctionsForm</name>
+    <message>
+        <source>Auswahl-Intensität</source>
+        <translation>Selection intensity</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Masken Effekte</source>
+        <comment>IDS_0</comment>
+        <translation>Mask effects</translation>
+    </message>
+    <message>
+        <source>Radial Effekte</source>
+        <comment>IDS_1</comment>
+        <translation>Radial effects</translation>
+    </message>
+    <message>
+        <source>Rechteck-Auswahl: Ziehen Sie mit gedrückter Maustaste ein Rechteck auf</source>
+        <comment>IDS_18</comment>
+        <translation>Rectangle selection: drag a rectangle with the mouse button held down</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahl: Ziehen Sie mit gedrückter Maustaste eine Ellipse auf</source>
+        <comment>IDS_14</comment>
+        <translation>Ellipse selection: drag an ellipse with the mouse button held down</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahl: Zeichnen Sie mit gedrückter Maustaste einen Umriss</source>
+        <comment>IDS_16</comment>
+        <translation>Freehand selection: draw an outline with the mouse button held down</translation>
+    </message>
+    <message>
+        <source>Zauberstab: Klicken Sie in einen Bereich ähnlicher Farbe</source>
+        <comment>IDS_20</comment>
+        <translation>Magic wand: click into an area of similar colour</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Zauberstab</source>
+        <translation>Magic wand</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Auswahl entfernen</source>
+        <translation>Remove selection</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>B/W</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>ColorSplash</source>
+        <translation>ColorSplash</translation>
+    </message>
+    <message>
+        <source>ColorSplash2</source>
+        <translation>ColorSplash2</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>More effects</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen</source>
+        <translation>Copy &amp;&amp; paste</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Verschieben/Größe ändern</source>
+        <translation>Move/resize</translation>
+    </message>
+    <message>
+        <source>Rotieren</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Objekt löschen</source>
+        <translation>Delete object</translation>
+    </message>
+    <message>
+        <source>In ein neues Bild</source>
+        <translation>Into a new picture</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>SW-Invertiert</source>
+        <translation>B/W inverted</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Rechenschritte (Normal = 5)</source>
+        <comment>IDS_5</comment>
+        <translation>Calculation steps (normal = 5)</translation>
+    </message>
+    <message>
+        <source>Deckkraft (Normal = 128)</source>
+        <comment>IDS_6</comment>
+        <translation>Opacity (normal = 128)</translation>
+    </message>
+    <message>
+        <source>Stärke (Normal = &quot;X&quot;)</source>
+        <comment>IDS_7</comment>
+        <translation>Strength (normal = &quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>Radiale Effekte / Fokussierte Effekte sind sehr rechenintensiv und können je nach Größe des Bildes einige Minuten dauern!</source>
+        <translation>Radial effects / focused effects need a lot of computing and can take some minutes, depending on the size of the picture!</translation>
+    </message>
+    <message>
+        <source>Fokus berechnen</source>
+        <translation>Calculate focus</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Objekte verschieben / Größe ändern</source>
+        <translation>Move / resize objects</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <comment>IDS_8</comment>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <comment>IDS_9</comment>
+        <translation>No selection (mask) drawn! Draw a mask first!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie zuerst eine Auswahl (Maske) für diesen Effekt!</source>
+        <comment>IDS_10</comment>
+        <translation>Draw a selection (mask) for this effect first!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie eine neue Auswahl (Maske) für Kopieren &amp;&amp; Einfügen!</source>
+        <comment>IDS_11</comment>
+        <translation>Draw a new selection (mask) for copy &amp;&amp; paste!</translation>
+    </message>
+    <message>
+        <source>Neues Objekt wurde bereits eingefügt! Verschieben, vergrößern oder verkleinern Sie das Objekt jetzt!</source>
+        <comment>IDS_28</comment>
+        <translation>The new object has been inserted! Now move, enlarge or reduce the object!</translation>
+    </message>
+    <message>
+        <source>Objekt </source>
+        <comment>IDS_54</comment>
+        <translation>Object </translation>
+    </message>
+    <message>
+        <source>Wählen Sie zuerst ein Objekt aus, das gelöscht werden soll.</source>
+        <comment>IDS_27</comment>
+        <translation>First choose an object to be deleted.</translation>
+    </message>
+    <message>
+        <source>Hintergrund wurde ausgewählt!</source>
+        <comment>IDS_78</comment>
+        <translation>The background has been selected!</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <comment>IDS_31</comment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>expert::THistogrammForm</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Auswahl (Maske)</source>
+        <translation>Selection (mask)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Rechteckauswahlwerkzeug: Wählen Sie eine rechteckige Bereich aus</source>
+        <translation>Rectangle selection tool: select a rectangular area</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahlwerkzeug: Wählen Sie einen elliptischen Bereich aus</source>
+        <translation>Ellipse selection tool: select an elliptical area</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahlwerkzeug: Wählen Sie einen freien Bereich</source>
+        <translation>Freehand selection tool: select a free-form area</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation>Show values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TMoreEffectsForm</name>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>More effects</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TRadialStretchForm</name>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Radial stretch</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>R=G=B</source>
+        <translation>R=G=B</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; ist automatisch</source>
+        <translation>&quot;d&quot; is automatic</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Demo-Bild laden</source>
+        <translation>Load demo picture</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Das Demo-Bild wurde nicht gefunden: %1</source>
+        <translation>The demo picture was not found: %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TSeletctExpertEffectsForm</name>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Expert functions</translation>
+    </message>
+    <message>
+        <source>Masken Effekte / Kopieren &amp;&amp; Einfügen</source>
+        <translation>Mask effects / copy &amp;&amp; paste</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen - Profi-Methode</source>
+        <translation>Copy &amp;&amp; paste - professional method</translation>
+    </message>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Clone stamp</translation>
+    </message>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Effect brush</translation>
+    </message>
+    <message>
+        <source>Radiale- / Fokussierte-Effekte</source>
+        <translation>Radial / focused effects</translation>
+    </message>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Radial stretch</translation>
+    </message>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Automatic straightening</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>- Kopieren &amp; Einfügen mit Masken
+- Effekte mit Masken
+- Color Splash
+- Weitere Experten-Effekte</source>
+        <translation>- Copy &amp; paste with masks
+- Effects with masks
+- Color Splash
+- Further expert effects</translation>
+    </message>
+    <message>
+        <source>- Objekte exakt freistellen
+- In andere Bilder einfügen
+- Kanten glätten
+- Schatten und Transparenz</source>
+        <translation>- Cut out objects exactly
+- Paste into other pictures
+- Smooth edges
+- Shadow and transparency</translation>
+    </message>
+    <message>
+        <source>- Bildteile kopieren
+- Störende Objekte entfernen
+- Hautunreinheiten retuschieren
+- Pinselgröße wählbar</source>
+        <translation>- Copy parts of the picture
+- Remove disturbing objects
+- Retouch skin blemishes
+- Selectable brush size</translation>
+    </message>
+    <message>
+        <source>- Effekte mit dem Pinsel malen
+- Weichzeichnen, Schärfen
+- Farbe und Helligkeit
+- Pinselgröße wählbar</source>
+        <translation>- Paint effects with the brush
+- Blur, sharpen
+- Colour and brightness
+- Selectable brush size</translation>
+    </message>
+    <message>
+        <source>- Fokus auf einen Bereich
+- Vignette und Weichzeichnen
+- Schwarz-Weiß um das Motiv
+- Farbeffekte nach außen</source>
+        <translation>- Focus on one area
+- Vignette and blur
+- Black and white around the subject
+- Colour effects toward the edge</translation>
+    </message>
+    <message>
+        <source>- Fischaugen-Effekt hinzufügen
+- Verzeichnung korrigieren
+- Farbsäume entfernen
+- Vorschau beim Einstellen</source>
+        <translation>- Add a fish-eye effect
+- Correct distortion
+- Remove colour fringes
+- Preview while adjusting</translation>
+    </message>
+    <message>
+        <source>- Gekippte Bilder gerade richten
+- Eingescannte Dokumente
+- Horizont am Meer
+- Ränder werden abgeschnitten</source>
+        <translation>- Straighten tilted pictures
+- Scanned documents
+- Horizon at sea
+- Edges are cut off</translation>
+    </message>
+    <message>
+        <source>- Grau, Rot, Grün, Blau, Farbton
+- Für das ganze Bild
+- Oder für eine Auswahl
+- Werte als Liste</source>
+        <translation>- Grey, red, green, blue, hue
+- For the whole picture
+- Or for a selection
+- Values as a list</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TShowValuesForm</name>
+    <message>
+        <source>Histogramm-Werte</source>
+        <translation>Histogram values</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

@@ -1747,6 +1747,712 @@
     </message>
 </context>
 <context>
+    <name>expert::TAbsicherungAutoGeradeForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Enderezar automáticamente</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Automatisches gerade richten funktioniert NICHT für Häuser, Gebäude, Landschaften, Menschen etc.</source>
+        <translation>El enderezado automático NO funciona con casas, edificios, paisajes, personas, etc.</translation>
+    </message>
+    <message>
+        <source>Landschaften, Menschen, Häuser und Gebäude haben nicht unbedingt waagerechte oder senkrechte Kanten. Dreidimensionale Objekte brauchen mehrere Schritte, um gerade gerichtet zu werden.</source>
+        <translation>Los paisajes, las personas, las casas y los edificios no tienen necesariamente bordes horizontales o verticales. Los objetos tridimensionales necesitan varios pasos para enderezarse.</translation>
+    </message>
+    <message>
+        <source>Es ist technisch unmöglich, solche Bilder automatisch gerade zu richten. Diese Funktion beherrscht weltweit kein Programm - siehe Abhandlungen im Internet.</source>
+        <translation>Es técnicamente imposible enderezar automáticamente tales imágenes. Ningún programa del mundo lo consigue - vea los artículos en Internet.</translation>
+    </message>
+    <message>
+        <source>Automatisches Geraderichten dient zum gerade richten von Bildern, welche eine horizontale oder vertikale Kante haben! Zum Beispiel eingescannte Dokumente, Bücher, fotografierte rechteckige Objekte wie Gemälde oder Aufnahmen vom Horizont am Meer.</source>
+        <translation>El enderezado automático sirve para imágenes que tienen un borde horizontal o vertical. Por ejemplo documentos escaneados, libros, objetos rectangulares fotografiados como cuadros o tomas del horizonte en el mar.</translation>
+    </message>
+    <message>
+        <source>Für alle anderen Bilder verwenden Sie bitte die Funktion &quot;Bild frei drehen&quot; und schneiden das Bild danach zu.</source>
+        <translation>Para todas las demás imágenes utilice la función &quot;Girar libremente&quot; y recorte la imagen después.</translation>
+    </message>
+    <message>
+        <source>Ich habe das verstanden!</source>
+        <translation>¡Lo he entendido!</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TAutoGeraderichtenForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Enderezar automáticamente</translation>
+    </message>
+    <message>
+        <source>Wählen Sie mit gedrückter Maustaste den Bereich aus, welcher die gerade Kante enthält!</source>
+        <translation>¡Seleccione con el botón del ratón pulsado el área que contiene el borde recto!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden.</source>
+        <translation>No se pudo girar la imagen.</translation>
+    </message>
+    <message>
+        <source>Rotation in Grad: </source>
+        <comment>IDS_1</comment>
+        <translation>Rotación en grados: </translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TExpertFunctionsForm</name>
+    <message>
+        <source>Auswahl-Intensität</source>
+        <translation>Intensidad de la selección</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Masken Effekte</source>
+        <comment>IDS_0</comment>
+        <translation>Efectos con máscaras</translation>
+    </message>
+    <message>
+        <source>Radial Effekte</source>
+        <comment>IDS_1</comment>
+        <translation>Efectos radiales</translation>
+    </message>
+    <message>
+        <source>Rechteck-Auswahl: Ziehen Sie mit gedrückter Maustaste ein Rechteck auf</source>
+        <comment>IDS_18</comment>
+        <translation>Selección rectangular: trace un rectángulo con el botón del ratón pulsado</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahl: Ziehen Sie mit gedrückter Maustaste eine Ellipse auf</source>
+        <comment>IDS_14</comment>
+        <translation>Selección elíptica: trace una elipse con el botón del ratón pulsado</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahl: Zeichnen Sie mit gedrückter Maustaste einen Umriss</source>
+        <comment>IDS_16</comment>
+        <translation>Selección a mano alzada: dibuje un contorno con el botón del ratón pulsado</translation>
+    </message>
+    <message>
+        <source>Zauberstab: Klicken Sie in einen Bereich ähnlicher Farbe</source>
+        <comment>IDS_20</comment>
+        <translation>Varita mágica: haga clic en un área de color similar</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>A mano alzada</translation>
+    </message>
+    <message>
+        <source>Zauberstab</source>
+        <translation>Varita mágica</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Borde suave</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Auswahl entfernen</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>ColorSplash</source>
+        <translation>ColorSplash</translation>
+    </message>
+    <message>
+        <source>ColorSplash2</source>
+        <translation>ColorSplash2</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Más efectos</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen</source>
+        <translation>Copiar &amp;&amp; pegar</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Verschieben/Größe ändern</source>
+        <translation>Mover/cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Rotieren</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Objekt löschen</source>
+        <translation>Eliminar objeto</translation>
+    </message>
+    <message>
+        <source>In ein neues Bild</source>
+        <translation>En una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Viñeta</translation>
+    </message>
+    <message>
+        <source>SW-Invertiert</source>
+        <translation>B/N invertido</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Rechenschritte (Normal = 5)</source>
+        <comment>IDS_5</comment>
+        <translation>Pasos de cálculo (normal = 5)</translation>
+    </message>
+    <message>
+        <source>Deckkraft (Normal = 128)</source>
+        <comment>IDS_6</comment>
+        <translation>Opacidad (normal = 128)</translation>
+    </message>
+    <message>
+        <source>Stärke (Normal = &quot;X&quot;)</source>
+        <comment>IDS_7</comment>
+        <translation>Intensidad (normal = &quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>Radiale Effekte / Fokussierte Effekte sind sehr rechenintensiv und können je nach Größe des Bildes einige Minuten dauern!</source>
+        <translation>¡Los efectos radiales / enfocados requieren mucho cálculo y pueden tardar algunos minutos según el tamaño de la imagen!</translation>
+    </message>
+    <message>
+        <source>Fokus berechnen</source>
+        <translation>Calcular enfoque</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Objekte verschieben / Größe ändern</source>
+        <translation>Mover / cambiar tamaño de objetos</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <comment>IDS_8</comment>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <comment>IDS_9</comment>
+        <translation>¡No se ha dibujado ninguna selección (máscara)! ¡Dibuje primero una máscara!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie zuerst eine Auswahl (Maske) für diesen Effekt!</source>
+        <comment>IDS_10</comment>
+        <translation>¡Dibuje primero una selección (máscara) para este efecto!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie eine neue Auswahl (Maske) für Kopieren &amp;&amp; Einfügen!</source>
+        <comment>IDS_11</comment>
+        <translation>¡Dibuje una nueva selección (máscara) para copiar &amp;&amp; pegar!</translation>
+    </message>
+    <message>
+        <source>Neues Objekt wurde bereits eingefügt! Verschieben, vergrößern oder verkleinern Sie das Objekt jetzt!</source>
+        <comment>IDS_28</comment>
+        <translation>¡El nuevo objeto ya se ha insertado! ¡Ahora mueva, amplíe o reduzca el objeto!</translation>
+    </message>
+    <message>
+        <source>Objekt </source>
+        <comment>IDS_54</comment>
+        <translation>Objeto </translation>
+    </message>
+    <message>
+        <source>Wählen Sie zuerst ein Objekt aus, das gelöscht werden soll.</source>
+        <comment>IDS_27</comment>
+        <translation>Elija primero un objeto que se deba eliminar.</translation>
+    </message>
+    <message>
+        <source>Hintergrund wurde ausgewählt!</source>
+        <comment>IDS_78</comment>
+        <translation>¡Se ha seleccionado el fondo!</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <comment>IDS_31</comment>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>expert::THistogrammForm</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>Auswahl (Maske)</source>
+        <translation>Selección (máscara)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>A mano alzada</translation>
+    </message>
+    <message>
+        <source>Rechteckauswahlwerkzeug: Wählen Sie eine rechteckige Bereich aus</source>
+        <translation>Herramienta de selección rectangular: seleccione un área rectangular</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahlwerkzeug: Wählen Sie einen elliptischen Bereich aus</source>
+        <translation>Herramienta de selección elíptica: seleccione un área elíptica</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahlwerkzeug: Wählen Sie einen freien Bereich</source>
+        <translation>Herramienta de selección a mano alzada: seleccione un área libre</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation>Mostrar valores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TMoreEffectsForm</name>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Más efectos</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Posterizar</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TRadialStretchForm</name>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Estiramiento radial</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>R=G=B</source>
+        <translation>R=G=B</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; ist automatisch</source>
+        <translation>&quot;d&quot; es automático</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Demo-Bild laden</source>
+        <translation>Cargar imagen de demostración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Das Demo-Bild wurde nicht gefunden: %1</source>
+        <translation>No se encontró la imagen de demostración: %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TSeletctExpertEffectsForm</name>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Funciones de experto</translation>
+    </message>
+    <message>
+        <source>Masken Effekte / Kopieren &amp;&amp; Einfügen</source>
+        <translation>Efectos con máscaras / copiar &amp;&amp; pegar</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen - Profi-Methode</source>
+        <translation>Copiar &amp;&amp; pegar - método profesional</translation>
+    </message>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampón de clonar</translation>
+    </message>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pincel de efectos</translation>
+    </message>
+    <message>
+        <source>Radiale- / Fokussierte-Effekte</source>
+        <translation>Efectos radiales / enfocados</translation>
+    </message>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Estiramiento radial</translation>
+    </message>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Enderezar automáticamente</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>- Kopieren &amp; Einfügen mit Masken
+- Effekte mit Masken
+- Color Splash
+- Weitere Experten-Effekte</source>
+        <translation>- Copiar y pegar con máscaras
+- Efectos con máscaras
+- Color Splash
+- Más efectos de experto</translation>
+    </message>
+    <message>
+        <source>- Objekte exakt freistellen
+- In andere Bilder einfügen
+- Kanten glätten
+- Schatten und Transparenz</source>
+        <translation>- Recortar objetos con precisión
+- Pegar en otras imágenes
+- Suavizar bordes
+- Sombra y transparencia</translation>
+    </message>
+    <message>
+        <source>- Bildteile kopieren
+- Störende Objekte entfernen
+- Hautunreinheiten retuschieren
+- Pinselgröße wählbar</source>
+        <translation>- Copiar partes de la imagen
+- Eliminar objetos molestos
+- Retocar impurezas de la piel
+- Tamaño de pincel ajustable</translation>
+    </message>
+    <message>
+        <source>- Effekte mit dem Pinsel malen
+- Weichzeichnen, Schärfen
+- Farbe und Helligkeit
+- Pinselgröße wählbar</source>
+        <translation>- Pintar efectos con el pincel
+- Desenfocar, enfocar
+- Color y brillo
+- Tamaño de pincel ajustable</translation>
+    </message>
+    <message>
+        <source>- Fokus auf einen Bereich
+- Vignette und Weichzeichnen
+- Schwarz-Weiß um das Motiv
+- Farbeffekte nach außen</source>
+        <translation>- Enfoque en un área
+- Viñeta y desenfoque
+- Blanco y negro alrededor del motivo
+- Efectos de color hacia fuera</translation>
+    </message>
+    <message>
+        <source>- Fischaugen-Effekt hinzufügen
+- Verzeichnung korrigieren
+- Farbsäume entfernen
+- Vorschau beim Einstellen</source>
+        <translation>- Añadir efecto ojo de pez
+- Corregir la distorsión
+- Eliminar franjas de color
+- Vista previa al ajustar</translation>
+    </message>
+    <message>
+        <source>- Gekippte Bilder gerade richten
+- Eingescannte Dokumente
+- Horizont am Meer
+- Ränder werden abgeschnitten</source>
+        <translation>- Enderezar imágenes inclinadas
+- Documentos escaneados
+- Horizonte en el mar
+- Se recortan los bordes</translation>
+    </message>
+    <message>
+        <source>- Grau, Rot, Grün, Blau, Farbton
+- Für das ganze Bild
+- Oder für eine Auswahl
+- Werte als Liste</source>
+        <translation>- Gris, rojo, verde, azul, tono
+- Para toda la imagen
+- O para una selección
+- Valores como lista</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TShowValuesForm</name>
+    <message>
+        <source>Histogramm-Werte</source>
+        <translation>Valores del histograma</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>expert::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

@@ -1747,6 +1747,712 @@
     </message>
 </context>
 <context>
+    <name>expert::TAbsicherungAutoGeradeForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Redresser automatiquement</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Remarque importante</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Automatisches gerade richten funktioniert NICHT für Häuser, Gebäude, Landschaften, Menschen etc.</source>
+        <translation>Le redressement automatique ne fonctionne PAS pour les maisons, bâtiments, paysages, personnes, etc.</translation>
+    </message>
+    <message>
+        <source>Landschaften, Menschen, Häuser und Gebäude haben nicht unbedingt waagerechte oder senkrechte Kanten. Dreidimensionale Objekte brauchen mehrere Schritte, um gerade gerichtet zu werden.</source>
+        <translation>Les paysages, les personnes, les maisons et les bâtiments n&apos;ont pas forcément de bords horizontaux ou verticaux. Les objets en trois dimensions demandent plusieurs étapes pour être redressés.</translation>
+    </message>
+    <message>
+        <source>Es ist technisch unmöglich, solche Bilder automatisch gerade zu richten. Diese Funktion beherrscht weltweit kein Programm - siehe Abhandlungen im Internet.</source>
+        <translation>Il est techniquement impossible de redresser automatiquement de telles images. Aucun programme au monde n&apos;en est capable - voir les articles sur Internet.</translation>
+    </message>
+    <message>
+        <source>Automatisches Geraderichten dient zum gerade richten von Bildern, welche eine horizontale oder vertikale Kante haben! Zum Beispiel eingescannte Dokumente, Bücher, fotografierte rechteckige Objekte wie Gemälde oder Aufnahmen vom Horizont am Meer.</source>
+        <translation>Le redressement automatique sert aux images qui ont un bord horizontal ou vertical ! Par exemple des documents numérisés, des livres, des objets rectangulaires photographiés comme des tableaux ou des prises de vue de l&apos;horizon en mer.</translation>
+    </message>
+    <message>
+        <source>Für alle anderen Bilder verwenden Sie bitte die Funktion &quot;Bild frei drehen&quot; und schneiden das Bild danach zu.</source>
+        <translation>Pour toutes les autres images, utilisez la fonction &quot;Rotation libre&quot; puis recadrez l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Ich habe das verstanden!</source>
+        <translation>J&apos;ai compris !</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TAutoGeraderichtenForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Redresser automatiquement</translation>
+    </message>
+    <message>
+        <source>Wählen Sie mit gedrückter Maustaste den Bereich aus, welcher die gerade Kante enthält!</source>
+        <translation>Maintenez le bouton de la souris enfoncé et sélectionnez la zone qui contient le bord droit !</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden.</source>
+        <translation>L&apos;image n&apos;a pas pu être tournée.</translation>
+    </message>
+    <message>
+        <source>Rotation in Grad: </source>
+        <comment>IDS_1</comment>
+        <translation>Rotation en degrés : </translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TExpertFunctionsForm</name>
+    <message>
+        <source>Auswahl-Intensität</source>
+        <translation>Intensité de la sélection</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Masken Effekte</source>
+        <comment>IDS_0</comment>
+        <translation>Effets de masque</translation>
+    </message>
+    <message>
+        <source>Radial Effekte</source>
+        <comment>IDS_1</comment>
+        <translation>Effets radiaux</translation>
+    </message>
+    <message>
+        <source>Rechteck-Auswahl: Ziehen Sie mit gedrückter Maustaste ein Rechteck auf</source>
+        <comment>IDS_18</comment>
+        <translation>Sélection rectangulaire : tracez un rectangle en maintenant le bouton de la souris enfoncé</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahl: Ziehen Sie mit gedrückter Maustaste eine Ellipse auf</source>
+        <comment>IDS_14</comment>
+        <translation>Sélection elliptique : tracez une ellipse en maintenant le bouton de la souris enfoncé</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahl: Zeichnen Sie mit gedrückter Maustaste einen Umriss</source>
+        <comment>IDS_16</comment>
+        <translation>Sélection à main levée : dessinez un contour en maintenant le bouton de la souris enfoncé</translation>
+    </message>
+    <message>
+        <source>Zauberstab: Klicken Sie in einen Bereich ähnlicher Farbe</source>
+        <comment>IDS_20</comment>
+        <translation>Baguette magique : cliquez dans une zone de couleur semblable</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>Zauberstab</source>
+        <translation>Baguette magique</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Bord adouci</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Auswahl entfernen</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>N/B</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>ColorSplash</source>
+        <translation>ColorSplash</translation>
+    </message>
+    <message>
+        <source>ColorSplash2</source>
+        <translation>ColorSplash2</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Plus d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen</source>
+        <translation>Copier &amp;&amp; coller</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Verschieben/Größe ändern</source>
+        <translation>Déplacer/redimensionner</translation>
+    </message>
+    <message>
+        <source>Rotieren</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Objekt löschen</source>
+        <translation>Supprimer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>In ein neues Bild</source>
+        <translation>Dans une nouvelle image</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>SW-Invertiert</source>
+        <translation>N/B inversé</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Rechenschritte (Normal = 5)</source>
+        <comment>IDS_5</comment>
+        <translation>Étapes de calcul (normal = 5)</translation>
+    </message>
+    <message>
+        <source>Deckkraft (Normal = 128)</source>
+        <comment>IDS_6</comment>
+        <translation>Opacité (normal = 128)</translation>
+    </message>
+    <message>
+        <source>Stärke (Normal = &quot;X&quot;)</source>
+        <comment>IDS_7</comment>
+        <translation>Force (normal = &quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>Radiale Effekte / Fokussierte Effekte sind sehr rechenintensiv und können je nach Größe des Bildes einige Minuten dauern!</source>
+        <translation>Les effets radiaux / focalisés demandent beaucoup de calcul et peuvent durer quelques minutes selon la taille de l&apos;image !</translation>
+    </message>
+    <message>
+        <source>Fokus berechnen</source>
+        <translation>Calculer le focus</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Objekte verschieben / Größe ändern</source>
+        <translation>Déplacer / redimensionner les objets</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <comment>IDS_8</comment>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <comment>IDS_9</comment>
+        <translation>Aucune sélection (masque) dessinée ! Dessinez d&apos;abord un masque !</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie zuerst eine Auswahl (Maske) für diesen Effekt!</source>
+        <comment>IDS_10</comment>
+        <translation>Dessinez d&apos;abord une sélection (masque) pour cet effet !</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie eine neue Auswahl (Maske) für Kopieren &amp;&amp; Einfügen!</source>
+        <comment>IDS_11</comment>
+        <translation>Dessinez une nouvelle sélection (masque) pour copier &amp;&amp; coller !</translation>
+    </message>
+    <message>
+        <source>Neues Objekt wurde bereits eingefügt! Verschieben, vergrößern oder verkleinern Sie das Objekt jetzt!</source>
+        <comment>IDS_28</comment>
+        <translation>Le nouvel objet a été inséré ! Déplacez, agrandissez ou réduisez maintenant l&apos;objet !</translation>
+    </message>
+    <message>
+        <source>Objekt </source>
+        <comment>IDS_54</comment>
+        <translation>Objet </translation>
+    </message>
+    <message>
+        <source>Wählen Sie zuerst ein Objekt aus, das gelöscht werden soll.</source>
+        <comment>IDS_27</comment>
+        <translation>Choisissez d&apos;abord un objet à supprimer.</translation>
+    </message>
+    <message>
+        <source>Hintergrund wurde ausgewählt!</source>
+        <comment>IDS_78</comment>
+        <translation>L&apos;arrière-plan a été sélectionné !</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <comment>IDS_31</comment>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>expert::THistogrammForm</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Auswahl (Maske)</source>
+        <translation>Sélection (masque)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>Rechteckauswahlwerkzeug: Wählen Sie eine rechteckige Bereich aus</source>
+        <translation>Outil de sélection rectangulaire : sélectionnez une zone rectangulaire</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahlwerkzeug: Wählen Sie einen elliptischen Bereich aus</source>
+        <translation>Outil de sélection elliptique : sélectionnez une zone elliptique</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahlwerkzeug: Wählen Sie einen freien Bereich</source>
+        <translation>Outil de sélection à main levée : sélectionnez une zone libre</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation>Afficher les valeurs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TMoreEffectsForm</name>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Plus d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TRadialStretchForm</name>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Étirement radial</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>R=G=B</source>
+        <translation>R=G=B</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; ist automatisch</source>
+        <translation>&quot;d&quot; est automatique</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Demo-Bild laden</source>
+        <translation>Charger l&apos;image de démonstration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Das Demo-Bild wurde nicht gefunden: %1</source>
+        <translation>L&apos;image de démonstration est introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TSeletctExpertEffectsForm</name>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Fonctions expert</translation>
+    </message>
+    <message>
+        <source>Masken Effekte / Kopieren &amp;&amp; Einfügen</source>
+        <translation>Effets de masque / copier &amp;&amp; coller</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen - Profi-Methode</source>
+        <translation>Copier &amp;&amp; coller - méthode professionnelle</translation>
+    </message>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampon de duplication</translation>
+    </message>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pinceau d&apos;effets</translation>
+    </message>
+    <message>
+        <source>Radiale- / Fokussierte-Effekte</source>
+        <translation>Effets radiaux / focalisés</translation>
+    </message>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Étirement radial</translation>
+    </message>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Redresser automatiquement</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>- Kopieren &amp; Einfügen mit Masken
+- Effekte mit Masken
+- Color Splash
+- Weitere Experten-Effekte</source>
+        <translation>- Copier-coller avec masques
+- Effets avec masques
+- Color Splash
+- Autres effets expert</translation>
+    </message>
+    <message>
+        <source>- Objekte exakt freistellen
+- In andere Bilder einfügen
+- Kanten glätten
+- Schatten und Transparenz</source>
+        <translation>- Détourer les objets avec précision
+- Coller dans d&apos;autres images
+- Lisser les bords
+- Ombre et transparence</translation>
+    </message>
+    <message>
+        <source>- Bildteile kopieren
+- Störende Objekte entfernen
+- Hautunreinheiten retuschieren
+- Pinselgröße wählbar</source>
+        <translation>- Copier des parties de l&apos;image
+- Supprimer les objets gênants
+- Retoucher les imperfections de la peau
+- Taille du pinceau réglable</translation>
+    </message>
+    <message>
+        <source>- Effekte mit dem Pinsel malen
+- Weichzeichnen, Schärfen
+- Farbe und Helligkeit
+- Pinselgröße wählbar</source>
+        <translation>- Peindre des effets au pinceau
+- Flou, netteté
+- Couleur et luminosité
+- Taille du pinceau réglable</translation>
+    </message>
+    <message>
+        <source>- Fokus auf einen Bereich
+- Vignette und Weichzeichnen
+- Schwarz-Weiß um das Motiv
+- Farbeffekte nach außen</source>
+        <translation>- Mise au point sur une zone
+- Vignette et flou
+- Noir et blanc autour du sujet
+- Effets de couleur vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>- Fischaugen-Effekt hinzufügen
+- Verzeichnung korrigieren
+- Farbsäume entfernen
+- Vorschau beim Einstellen</source>
+        <translation>- Ajouter un effet fisheye
+- Corriger la distorsion
+- Supprimer les franges colorées
+- Aperçu pendant le réglage</translation>
+    </message>
+    <message>
+        <source>- Gekippte Bilder gerade richten
+- Eingescannte Dokumente
+- Horizont am Meer
+- Ränder werden abgeschnitten</source>
+        <translation>- Redresser les images inclinées
+- Documents numérisés
+- Horizon en mer
+- Les bords sont rognés</translation>
+    </message>
+    <message>
+        <source>- Grau, Rot, Grün, Blau, Farbton
+- Für das ganze Bild
+- Oder für eine Auswahl
+- Werte als Liste</source>
+        <translation>- Gris, rouge, vert, bleu, teinte
+- Pour toute l&apos;image
+- Ou pour une sélection
+- Valeurs sous forme de liste</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TShowValuesForm</name>
+    <message>
+        <source>Histogramm-Werte</source>
+        <translation>Valeurs de l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

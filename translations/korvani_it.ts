@@ -1747,6 +1747,712 @@
     </message>
 </context>
 <context>
+    <name>expert::TAbsicherungAutoGeradeForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Raddrizzamento automatico</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Automatisches gerade richten funktioniert NICHT für Häuser, Gebäude, Landschaften, Menschen etc.</source>
+        <translation>Il raddrizzamento automatico NON funziona per case, edifici, paesaggi, persone ecc.</translation>
+    </message>
+    <message>
+        <source>Landschaften, Menschen, Häuser und Gebäude haben nicht unbedingt waagerechte oder senkrechte Kanten. Dreidimensionale Objekte brauchen mehrere Schritte, um gerade gerichtet zu werden.</source>
+        <translation>Paesaggi, persone, case ed edifici non hanno necessariamente bordi orizzontali o verticali. Gli oggetti tridimensionali richiedono più passaggi per essere raddrizzati.</translation>
+    </message>
+    <message>
+        <source>Es ist technisch unmöglich, solche Bilder automatisch gerade zu richten. Diese Funktion beherrscht weltweit kein Programm - siehe Abhandlungen im Internet.</source>
+        <translation>È tecnicamente impossibile raddrizzare automaticamente tali immagini. Nessun programma al mondo ci riesce - vedi gli articoli su Internet.</translation>
+    </message>
+    <message>
+        <source>Automatisches Geraderichten dient zum gerade richten von Bildern, welche eine horizontale oder vertikale Kante haben! Zum Beispiel eingescannte Dokumente, Bücher, fotografierte rechteckige Objekte wie Gemälde oder Aufnahmen vom Horizont am Meer.</source>
+        <translation>Il raddrizzamento automatico serve per immagini che hanno un bordo orizzontale o verticale! Ad esempio documenti scansionati, libri, oggetti rettangolari fotografati come quadri o riprese dell&apos;orizzonte sul mare.</translation>
+    </message>
+    <message>
+        <source>Für alle anderen Bilder verwenden Sie bitte die Funktion &quot;Bild frei drehen&quot; und schneiden das Bild danach zu.</source>
+        <translation>Per tutte le altre immagini usate la funzione &quot;Ruota liberamente&quot; e ritagliate poi l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Ich habe das verstanden!</source>
+        <translation>Ho capito!</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TAutoGeraderichtenForm</name>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Raddrizzamento automatico</translation>
+    </message>
+    <message>
+        <source>Wählen Sie mit gedrückter Maustaste den Bereich aus, welcher die gerade Kante enthält!</source>
+        <translation>Tenendo premuto il tasto del mouse selezionate l&apos;area che contiene il bordo diritto!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedreht werden.</source>
+        <translation>Non è stato possibile ruotare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Rotation in Grad: </source>
+        <comment>IDS_1</comment>
+        <translation>Rotazione in gradi: </translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TExpertFunctionsForm</name>
+    <message>
+        <source>Auswahl-Intensität</source>
+        <translation>Intensità della selezione</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Masken Effekte</source>
+        <comment>IDS_0</comment>
+        <translation>Effetti maschera</translation>
+    </message>
+    <message>
+        <source>Radial Effekte</source>
+        <comment>IDS_1</comment>
+        <translation>Effetti radiali</translation>
+    </message>
+    <message>
+        <source>Rechteck-Auswahl: Ziehen Sie mit gedrückter Maustaste ein Rechteck auf</source>
+        <comment>IDS_18</comment>
+        <translation>Selezione rettangolare: trascinate un rettangolo tenendo premuto il tasto del mouse</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahl: Ziehen Sie mit gedrückter Maustaste eine Ellipse auf</source>
+        <comment>IDS_14</comment>
+        <translation>Selezione ellittica: trascinate un&apos;ellisse tenendo premuto il tasto del mouse</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahl: Zeichnen Sie mit gedrückter Maustaste einen Umriss</source>
+        <comment>IDS_16</comment>
+        <translation>Selezione a mano libera: disegnate un contorno tenendo premuto il tasto del mouse</translation>
+    </message>
+    <message>
+        <source>Zauberstab: Klicken Sie in einen Bereich ähnlicher Farbe</source>
+        <comment>IDS_20</comment>
+        <translation>Bacchetta magica: fate clic in un&apos;area di colore simile</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Mano libera</translation>
+    </message>
+    <message>
+        <source>Zauberstab</source>
+        <translation>Bacchetta magica</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Maschera</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Bordo morbido</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Inverti selezione</translation>
+    </message>
+    <message>
+        <source>Auswahl entfernen</source>
+        <translation>Rimuovi selezione</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Sfoca</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Colore di riempimento</translation>
+    </message>
+    <message>
+        <source>ColorSplash</source>
+        <translation>ColorSplash</translation>
+    </message>
+    <message>
+        <source>ColorSplash2</source>
+        <translation>ColorSplash2</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Altri effetti</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Oggetti</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen</source>
+        <translation>Copia &amp;&amp; incolla</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Verschieben/Größe ändern</source>
+        <translation>Sposta/ridimensiona</translation>
+    </message>
+    <message>
+        <source>Rotieren</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Objekt löschen</source>
+        <translation>Elimina oggetto</translation>
+    </message>
+    <message>
+        <source>In ein neues Bild</source>
+        <translation>In una nuova immagine</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignettatura</translation>
+    </message>
+    <message>
+        <source>SW-Invertiert</source>
+        <translation>B/N invertito</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Rechenschritte (Normal = 5)</source>
+        <comment>IDS_5</comment>
+        <translation>Passi di calcolo (normale = 5)</translation>
+    </message>
+    <message>
+        <source>Deckkraft (Normal = 128)</source>
+        <comment>IDS_6</comment>
+        <translation>Opacità (normale = 128)</translation>
+    </message>
+    <message>
+        <source>Stärke (Normal = &quot;X&quot;)</source>
+        <comment>IDS_7</comment>
+        <translation>Intensità (normale = &quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>Radiale Effekte / Fokussierte Effekte sind sehr rechenintensiv und können je nach Größe des Bildes einige Minuten dauern!</source>
+        <translation>Gli effetti radiali / focalizzati richiedono molti calcoli e possono durare alcuni minuti a seconda della dimensione dell&apos;immagine!</translation>
+    </message>
+    <message>
+        <source>Fokus berechnen</source>
+        <translation>Calcola fuoco</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Objekte verschieben / Größe ändern</source>
+        <translation>Sposta / ridimensiona oggetti</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <comment>IDS_8</comment>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <comment>IDS_9</comment>
+        <translation>Nessuna selezione (maschera) disegnata! Disegnate prima una maschera!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie zuerst eine Auswahl (Maske) für diesen Effekt!</source>
+        <comment>IDS_10</comment>
+        <translation>Disegnate prima una selezione (maschera) per questo effetto!</translation>
+    </message>
+    <message>
+        <source>Zeichnen Sie eine neue Auswahl (Maske) für Kopieren &amp;&amp; Einfügen!</source>
+        <comment>IDS_11</comment>
+        <translation>Disegnate una nuova selezione (maschera) per copia &amp;&amp; incolla!</translation>
+    </message>
+    <message>
+        <source>Neues Objekt wurde bereits eingefügt! Verschieben, vergrößern oder verkleinern Sie das Objekt jetzt!</source>
+        <comment>IDS_28</comment>
+        <translation>Il nuovo oggetto è stato inserito! Ora spostate, ingrandite o rimpicciolite l&apos;oggetto!</translation>
+    </message>
+    <message>
+        <source>Objekt </source>
+        <comment>IDS_54</comment>
+        <translation>Oggetto </translation>
+    </message>
+    <message>
+        <source>Wählen Sie zuerst ein Objekt aus, das gelöscht werden soll.</source>
+        <comment>IDS_27</comment>
+        <translation>Scegliete prima un oggetto da eliminare.</translation>
+    </message>
+    <message>
+        <source>Hintergrund wurde ausgewählt!</source>
+        <comment>IDS_78</comment>
+        <translation>È stato selezionato lo sfondo!</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <comment>IDS_31</comment>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>expert::THistogrammForm</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>Auswahl (Maske)</source>
+        <translation>Selezione (maschera)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Freihand</source>
+        <translation>Mano libera</translation>
+    </message>
+    <message>
+        <source>Rechteckauswahlwerkzeug: Wählen Sie eine rechteckige Bereich aus</source>
+        <translation>Strumento di selezione rettangolare: selezionate un&apos;area rettangolare</translation>
+    </message>
+    <message>
+        <source>Ellipse-Auswahlwerkzeug: Wählen Sie einen elliptischen Bereich aus</source>
+        <translation>Strumento di selezione ellittica: selezionate un&apos;area ellittica</translation>
+    </message>
+    <message>
+        <source>Freihand-Auswahlwerkzeug: Wählen Sie einen freien Bereich</source>
+        <translation>Strumento di selezione a mano libera: selezionate un&apos;area libera</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation>Mostra valori</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TMoreEffectsForm</name>
+    <message>
+        <source>Mehr Effekte</source>
+        <translation>Altri effetti</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Sfoca</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Posterizza</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TRadialStretchForm</name>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Stiramento radiale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>R=G=B</source>
+        <translation>R=G=B</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; ist automatisch</source>
+        <translation>&quot;d&quot; è automatico</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Demo-Bild laden</source>
+        <translation>Carica immagine demo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Das Demo-Bild wurde nicht gefunden: %1</source>
+        <translation>Immagine demo non trovata: %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TSeletctExpertEffectsForm</name>
+    <message>
+        <source>Experten Funktionen</source>
+        <translation>Funzioni per esperti</translation>
+    </message>
+    <message>
+        <source>Masken Effekte / Kopieren &amp;&amp; Einfügen</source>
+        <translation>Effetti maschera / copia &amp;&amp; incolla</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp;&amp; Einfügen - Profi-Methode</source>
+        <translation>Copia &amp;&amp; incolla - metodo professionale</translation>
+    </message>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pennello effetti</translation>
+    </message>
+    <message>
+        <source>Radiale- / Fokussierte-Effekte</source>
+        <translation>Effetti radiali / focalizzati</translation>
+    </message>
+    <message>
+        <source>Radialdehnung</source>
+        <translation>Stiramento radiale</translation>
+    </message>
+    <message>
+        <source>Automatisch gerade richten</source>
+        <translation>Raddrizzamento automatico</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>- Kopieren &amp; Einfügen mit Masken
+- Effekte mit Masken
+- Color Splash
+- Weitere Experten-Effekte</source>
+        <translation>- Copia e incolla con maschere
+- Effetti con maschere
+- Color Splash
+- Altri effetti per esperti</translation>
+    </message>
+    <message>
+        <source>- Objekte exakt freistellen
+- In andere Bilder einfügen
+- Kanten glätten
+- Schatten und Transparenz</source>
+        <translation>- Scontornare oggetti con precisione
+- Incollare in altre immagini
+- Smussare i bordi
+- Ombra e trasparenza</translation>
+    </message>
+    <message>
+        <source>- Bildteile kopieren
+- Störende Objekte entfernen
+- Hautunreinheiten retuschieren
+- Pinselgröße wählbar</source>
+        <translation>- Copiare parti dell&apos;immagine
+- Rimuovere oggetti di disturbo
+- Ritoccare le imperfezioni della pelle
+- Dimensione del pennello regolabile</translation>
+    </message>
+    <message>
+        <source>- Effekte mit dem Pinsel malen
+- Weichzeichnen, Schärfen
+- Farbe und Helligkeit
+- Pinselgröße wählbar</source>
+        <translation>- Dipingere effetti con il pennello
+- Sfocare, rendere nitido
+- Colore e luminosità
+- Dimensione del pennello regolabile</translation>
+    </message>
+    <message>
+        <source>- Fokus auf einen Bereich
+- Vignette und Weichzeichnen
+- Schwarz-Weiß um das Motiv
+- Farbeffekte nach außen</source>
+        <translation>- Messa a fuoco su un&apos;area
+- Vignettatura e sfocatura
+- Bianco e nero intorno al soggetto
+- Effetti di colore verso l&apos;esterno</translation>
+    </message>
+    <message>
+        <source>- Fischaugen-Effekt hinzufügen
+- Verzeichnung korrigieren
+- Farbsäume entfernen
+- Vorschau beim Einstellen</source>
+        <translation>- Aggiungere l&apos;effetto fish-eye
+- Correggere la distorsione
+- Rimuovere le frange di colore
+- Anteprima durante la regolazione</translation>
+    </message>
+    <message>
+        <source>- Gekippte Bilder gerade richten
+- Eingescannte Dokumente
+- Horizont am Meer
+- Ränder werden abgeschnitten</source>
+        <translation>- Raddrizzare immagini inclinate
+- Documenti scansionati
+- Orizzonte sul mare
+- I bordi vengono tagliati</translation>
+    </message>
+    <message>
+        <source>- Grau, Rot, Grün, Blau, Farbton
+- Für das ganze Bild
+- Oder für eine Auswahl
+- Werte als Liste</source>
+        <translation>- Grigio, rosso, verde, blu, tonalità
+- Per tutta l&apos;immagine
+- O per una selezione
+- Valori come elenco</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TShowValuesForm</name>
+    <message>
+        <source>Histogramm-Werte</source>
+        <translation>Valori dell&apos;istogramma</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>expert::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

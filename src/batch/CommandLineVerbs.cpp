@@ -2,6 +2,7 @@
 
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
+#include "batch/ExpertVerbs.h"
 #include "batch/PictureOperations.h"
 
 namespace batch {
@@ -14,6 +15,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(operation));
         for (VerbSpec& operation : compositionOperations())
             all.push_back(std::move(operation));
+        for (VerbSpec& measuring : expertVerbs())
+            all.push_back(std::move(measuring));
         return all;
     }();
     return verbs;

@@ -12,8 +12,11 @@
 #include "fx/LightBlend.h"
 #include "fx/ManualEffect.h"
 #include "fx/ManualEffectEntries.h"
+#include "fx/MaskedEffects.h"
 #include "fx/PhotoEffects.h"
+#include "fx/RadialStretch.h"
 #include "fx/Sharpness.h"
+#include "fx/Skew.h"
 #include "imaging/Codecs.h"
 #include "imaging/CropCut.h"
 #include "imaging/Filters.h"
@@ -115,7 +118,6 @@ void checkManualEntry(const VerbCall& c)
     requireWithin(c, "VALUE", entry->minimum, entry->maximum);
 }
 
-
 // "HB,NB SO": the codes of the photographic effects, separated by commas or spaces.
 fx::PhotoEffectList photoEffectsOf(const VerbCall& c)
 {
@@ -159,6 +161,63 @@ QString lightTexturePath(const VerbCall& c)
         usageError(c.verb(), QStringLiteral("TEXTURE must be a number 1..%1 or a picture file").arg(fx::kLightTextureCount));
     return QCoreApplication::applicationDirPath()
         + QStringLiteral("/colorblend/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// The radial verb's coefficients: one set for every channel, or red, green and blue.
+const char* const kRadialNames[3][4] = {{"A", "B", "C", "D"}, {"A2", "B2", "C2", "D2"}, {"A3", "B3", "C3", "D3"}};
+
+std::vector<Parameter> radialArguments()
+{
+    std::vector<Parameter> arguments;
+    for (int set = 0; set < 3; ++set)
+        for (const char* name : kRadialNames[set]) {
+            Parameter p = number(QString::fromLatin1(name), fx::kRadialSliderMinimum / 1000, fx::kRadialSliderMaximum / 1000);
+            arguments.push_back(set == 0 ? p : optional(p));
+        }
+    return arguments;
+}
+
+void checkRadial(const VerbCall& c)
+{
+    int given = 0;
+    for (int set = 1; set < 3; ++set)
+        for (const char* name : kRadialNames[set])
+            given += c.has(QString::fromLatin1(name));
+    if (given != 0 && given != 8)
+        usageError(c.verb(), "needs 4 coefficients for all channels or 12 for red, green and blue");
+}
+
+fx::RadialStretchParameters radialParameters(const VerbCall& c)
+{
+    fx::RadialCoefficients sets[3];
+    for (int set = 0; set < 3; ++set) {
+        const int from = c.has(QStringLiteral("A2")) ? set : 0;
+        const auto value = [&](int i) { return c.real(QString::fromLatin1(kRadialNames[from][i])); };
+        sets[set] = {value(0), value(1), value(2), value(3)};
+    }
+    return {sets[0], sets[1], sets[2]};
+}
+
+// The selection of the splash and focus verbs: the rectangle, or the ellipse inside it.
+fx::SelectionMask selectionOf(const Picture& p, const VerbCall& c)
+{
+    fx::SelectionMask mask(p.size());
+    const QRect rect(c.integer("X"), c.integer("Y"), c.integer("W"), c.integer("H"));
+    if (c.flag("--ellipse"))
+        mask.selectEllipse(rect, 255);
+    else
+        mask.selectRectangle(rect, 255);
+    if (!mask.hasSelection())
+        throw std::invalid_argument("the selection lies outside the picture");
+    return mask;
+}
+
+void checkFocusCode(const VerbCall& c)
+{
+    if (!fx::focusEffectFromCode(c.text("CODE")))
+        usageError(c.verb(), QStringLiteral("'%1' is no radial effect: BLUR, VIGNETTE, SW, SW-INV, COLOR, MORECOLOR, "
+                                            "MOREKONTRAST, RED, GREEN, BLUE")
+                                 .arg(c.text("CODE")));
 }
 
 } // namespace
@@ -349,6 +408,50 @@ std::vector<VerbSpec> pictureOperations()
                       fx::applyLightReflection(p, texture, {c.integer("--variant") - 1, rule, c.integer("--strength")});
                   },
                   [](const VerbCall& c) { lightTexturePath(c); }),
+        operation("radial", radialArguments(), {},
+                  "radial stretch about the centre: the source of a pixel at distance r (in half the shorter "
+                  "side) lies at ((A r + B) r + C) r + D times its offset; nearest pixel, black outside; 4 "
+                  "coefficients for every channel or 12 for red, green and blue",
+                  [](Picture& p, const VerbCall& c) { p = fx::radialStretched(p, radialParameters(c)); },
+                  checkRadial),
+        operation("straighten", {}, {},
+                  "measures the skew of the picture less a border of one per cent, turns it level and cuts "
+                  "away the empty corners",
+                  [](Picture& p, const VerbCall&) {
+                      p = fx::straightened(p, fx::measureSkew(p, fx::initialSkewSelection(p.size())));
+                  }),
+        operation("splash",
+                  {wholeNumber("X", -kMaxSide, kMaxSide), wholeNumber("Y", -kMaxSide, kMaxSide),
+                   wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)},
+                  {flag("--ellipse"), flag("--soft")},
+                  "ColorSplash: everything outside the W x H rectangle at X, Y (or the ellipse inside it) "
+                  "becomes grey; --soft fades the colour out",
+                  [](Picture& p, const VerbCall& c) {
+                      if (p.bitsPerPixel() != 24)
+                          p.convertTo(24);
+                      fx::applyColorSplash(p, selectionOf(p, c), c.flag("--soft"));
+                  }),
+        operation("focus",
+                  {text("CODE"), wholeNumber("X", -kMaxSide, kMaxSide), wholeNumber("Y", -kMaxSide, kMaxSide),
+                   wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)},
+                  {flag("--ellipse"),
+                   option("--steps", wholeNumber("N", fx::kFocusStepsMinimum, fx::kFocusStepsMaximum),
+                          fx::kFocusStepsDefault),
+                   option("--opacity", wholeNumber("O", fx::kFocusOpacityMinimum, fx::kFocusOpacityMaximum),
+                          fx::kFocusOpacityDefault),
+                   option("--strength", wholeNumber("S", fx::kFocusStrengthMinimum, fx::kFocusStrengthMaximum),
+                          fx::kFocusStrengthDefault),
+                   option("--colour", colour("RGB"), QRgb(qRgb(0, 0, 0)))},
+                  "a radial effect around the W x H rectangle at X, Y (or the ellipse inside it): CODE is "
+                  "BLUR, VIGNETTE, SW, SW-INV, COLOR (with --colour), MORECOLOR, MOREKONTRAST, RED, GREEN or BLUE",
+                  [](Picture& p, const VerbCall& c) {
+                      if (p.bitsPerPixel() != 24)
+                          p.convertTo(24);
+                      fx::runFocus(p, selectionOf(p, c),
+                                   {*fx::focusEffectFromCode(c.text("CODE")), c.integer("--steps"),
+                                    c.integer("--opacity"), c.integer("--strength"), c.colour("--colour")});
+                  },
+                  checkFocusCode),
     };
 }
 

@@ -416,14 +416,14 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
 
 // ---- new pictures --------------------------------------------------------------------------
 
-QString EditorSession::addNewPicture(const imaging::Picture& picture)
+QString EditorSession::addNewPicture(const imaging::Picture& picture, const QString& stem)
 {
     if (picture.isNull())
         return {};
     const QString work = folders_->workTempFolder();
     QString path;
     for (int n = 1;; ++n) {
-        path = work + QStringLiteral("new-") + QString::number(n) + QStringLiteral(".jpg");
+        path = work + (stem.isEmpty() ? QStringLiteral("new-") : stem) + QString::number(n) + QStringLiteral(".jpg");
         if (!QFileInfo::exists(path))
             break;
     }

@@ -223,10 +223,10 @@ public:
                           const AbortQuery& abort = {}, bool recordInHistory = true);
 
     // ---- new pictures --------------------------------------------------------------------
-    // Writes the picture as WorkTempFolder + "new-" + n + ".jpg" (smallest free n >= 1),
+    // Writes the picture as WorkTempFolder + stem + n + ".jpg" (smallest free n >= 1),
     // appends and selects its entry, shows it and sets the new-picture flag. Returns the
     // working file; empty on failure (nothing changed).
-    QString addNewPicture(const imaging::Picture& picture);
+    QString addNewPicture(const imaging::Picture& picture, const QString& stem = QStringLiteral("new-"));
     // The same for a clipboard image (alpha flattened onto white); empty for a null image.
     QString addNewPictureFromImage(const QImage& image);
     // A picture of the given size filled with a colour ("Neues Bild").

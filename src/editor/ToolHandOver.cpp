@@ -143,7 +143,7 @@ HandOverResult runFileHandOver(EditorSession& session, FileTool tool, const File
         return {};
 
     if (toolResult.asNewPicture && toolResult.picture) {
-        if (session.addNewPicture(*toolResult.picture).isEmpty())
+        if (session.addNewPicture(*toolResult.picture, toolResult.newPictureStem).isEmpty())
             return HandOverResult::failed(QStringLiteral("The result could not be added as a new picture."), false);
         return HandOverResult::committed(session.commitWorkingPicture(), false);
     }

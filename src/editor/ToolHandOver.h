@@ -121,9 +121,11 @@ struct FileToolResult {
     // The result becomes a new picture of the list instead of replacing the working picture
     // (expert functions); needs `picture`.
     bool asNewPicture = false;
+    // The new picture's working file is named stem + n + ".jpg" (EditorSession::addNewPicture).
+    QString newPictureStem = QStringLiteral("new-");
 
-    static FileToolResult ok() { return {ToolOutcome::Ok, std::nullopt, false}; }
-    static FileToolResult ok(const imaging::Picture& p) { return {ToolOutcome::Ok, p, false}; }
+    static FileToolResult ok() { return {ToolOutcome::Ok, std::nullopt, false, {}}; }
+    static FileToolResult ok(const imaging::Picture& p) { return {ToolOutcome::Ok, p, false, {}}; }
     static FileToolResult cancel() { return {}; }
 };
 

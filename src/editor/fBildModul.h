@@ -125,6 +125,9 @@ public:
     void refreshPictureState();
     // Shows the sentence of a change that failed or could not be written (nothing otherwise).
     void reportChange(const ChangeResult& change);
+    // The help page of the interface language at a topic ("help-expert"): a file URL with the
+    // anchor; a missing page is reported.
+    void openHelpTopic(const QString& anchor);
     // Asks a running series read to stop (Escape in a tool window).
     void abortReading() { AbortReading = true; }
 
@@ -293,6 +296,7 @@ private:
     QString photoManager_;
     // Help pages of the interface language (a missing one is reported) and the edition's web page.
     void openHelpPage(const QString& page);
+    QString helpPagePath(const QString& page) const;
     void openEditionWebPage();
     ShellOpener shellOpener_;
     ProgramStarter programStarter_;

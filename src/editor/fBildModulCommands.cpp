@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -485,11 +486,16 @@ void TBildModulForm::HilfedateiClick()
     openHelpPage(values_.helpPage.isEmpty() ? QString::fromLatin1(app::kHelpPage) : values_.helpPage);
 }
 
-void TBildModulForm::openHelpPage(const QString& page)
+QString TBildModulForm::helpPagePath(const QString& page) const
 {
     const QString folder = values_.helpFolder.isEmpty() ? app::helpFolderForIndex(values_.languageIndex)
                                                         : values_.helpFolder;
-    const QString path = values_.programFolder + folder + page;
+    return values_.programFolder + folder + page;
+}
+
+void TBildModulForm::openHelpPage(const QString& page)
+{
+    const QString path = helpPagePath(page);
     auto& dialogs = widgets::DialogService::instance();
     if (!QFileInfo(path).isFile()) {
         dialogs.warning(this, values_.windowTitle,
@@ -497,6 +503,23 @@ void TBildModulForm::openHelpPage(const QString& page)
         return;
     }
     if (!shellOpener_(path))
+        dialogs.warning(this, values_.windowTitle,
+                        tr("Die Hilfedatei konnte nicht geöffnet werden:") + QLatin1Char(' ') + path);
+}
+
+void TBildModulForm::openHelpTopic(const QString& anchor)
+{
+    const QString path =
+        helpPagePath(values_.helpPage.isEmpty() ? QString::fromLatin1(app::kHelpPage) : values_.helpPage);
+    auto& dialogs = widgets::DialogService::instance();
+    if (!QFileInfo(path).isFile()) {
+        dialogs.warning(this, values_.windowTitle,
+                        tr("Die Hilfedatei wurde nicht gefunden:") + QLatin1Char(' ') + path);
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setFragment(anchor);
+    if (!shellOpener_(url.toString()))
         dialogs.warning(this, values_.windowTitle,
                         tr("Die Hilfedatei konnte nicht geöffnet werden:") + QLatin1Char(' ') + path);
 }

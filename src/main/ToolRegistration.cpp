@@ -6,6 +6,7 @@
 #include "effects/ui/PaintingTool.h"
 #include "effects/ui/PhotoEffectsTool.h"
 #include "effects/ui/PresetEffectsTool.h"
+#include "expert/ui/ExpertCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
 
 namespace korvani {
@@ -20,6 +21,7 @@ editor::ToolRegistry allTools()
     effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
     composition::registerFrameCommands(tools);
+    expert::registerExpertCommands(tools);
     return tools;
 }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct CliRun {
@@ -41,8 +43,11 @@ protected:
     QStringList callWith(const batch::VerbSpec& verb, const QString& replaced = {}, const QString& value = {}) const
     {
         QStringList args{verb.name};
+        // Optional arguments fill from the left: to reach one, all of them are given.
+        const bool withOptional = std::any_of(verb.arguments.begin(), verb.arguments.end(),
+                                              [&](const batch::Parameter& p) { return p.optional && p.name == replaced; });
         for (const batch::Parameter& p : verb.arguments) {
-            if (p.optional)
+            if (p.optional && !withOptional)
                 continue;
             QString typed;
             switch (p.kind) {
