@@ -1,6 +1,7 @@
 // Showing a 3600 x 2700 working picture (the largest the view shows) with and without an
 // embedded profile: reading the BMP working file, then the display image the view takes.
-// The profile's share is BM_ShowWithProfile / BM_ShowPlain - 1 (aim: at most 10 %).
+// The profile's share is BM_ShowWithProfile / BM_ShowPlain - 1 (aim: at most 10 %). Times are
+// the CPU time of the whole process (every thread), so a busy machine does not blur them.
 #include "SyntheticPhoto.h"
 #include "imaging/Codecs.h"
 #include "imaging/ColourProfile.h"
@@ -29,7 +30,7 @@ void BM_ShowPlain(benchmark::State& state)
         benchmark::DoNotOptimize(picture.toDisplayImage());
     }
 }
-BENCHMARK(BM_ShowPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowPlain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ShowWithProfile(benchmark::State& state)
 {
@@ -38,7 +39,7 @@ void BM_ShowWithProfile(benchmark::State& state)
         benchmark::DoNotOptimize(imaging::toSrgbDisplayImage(picture, displayP3()));
     }
 }
-BENCHMARK(BM_ShowWithProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowWithProfile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The conversion alone, and the plain display image it replaces.
 void BM_DisplayImagePlain(benchmark::State& state)
@@ -47,7 +48,7 @@ void BM_DisplayImagePlain(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(picture.toDisplayImage());
 }
-BENCHMARK(BM_DisplayImagePlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DisplayImagePlain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_DisplayImageInSrgb(benchmark::State& state)
 {
@@ -55,6 +56,6 @@ void BM_DisplayImageInSrgb(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(imaging::toSrgbDisplayImage(picture, displayP3()));
 }
-BENCHMARK(BM_DisplayImageInSrgb)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DisplayImageInSrgb)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

@@ -1,5 +1,7 @@
-// Colours of an embedded profile turned into sRGB with lcms2, for the screen.
+// Colours of an embedded profile turned into sRGB, for the screen: the matrix-shaper fast path
+// where the profile allows it, lcms2's general transform otherwise.
 #include "imaging/ColourProfile.h"
+#include "imaging/MatrixShaper.h"
 #include "imaging/ParallelRows.h"
 
 #include <lcms2.h>
@@ -25,99 +27,122 @@ using TransformHandle = std::unique_ptr<void, TransformFree>;
 // place, and 32-bit ones (B, G, R, A) with their alpha.
 enum class Layout { BgrToBgrx, BgrToBgr, BgraToBgra };
 
-// The transforms of one profile, made when first asked for.
-struct ProfileTransforms {
-    QByteArray profile;
-    bool usable = false;
-    TransformHandle transforms[3];
-};
-
 // Without the 1-pixel cache a transform may run on several threads at once.
 constexpr cmsUInt32Number kFlags = cmsFLAGS_NOCACHE;
 
-TransformHandle makeTransform(const QByteArray& profile, Layout layout)
+TransformHandle makeTransform(void* source, Layout layout)
 {
-    const ProfileHandle source(cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size())));
     const ProfileHandle srgb(cmsCreate_sRGBProfile());
-    if (!source || !srgb)
+    if (!srgb)
         return {};
     switch (layout) {
     case Layout::BgrToBgrx:
-        return TransformHandle(cmsCreateTransform(source.get(), TYPE_BGR_8, srgb.get(), TYPE_BGRA_8,
-                                                  INTENT_PERCEPTUAL, kFlags));
+        return TransformHandle(cmsCreateTransform(source, TYPE_BGR_8, srgb.get(), TYPE_BGRA_8, INTENT_PERCEPTUAL, kFlags));
     case Layout::BgrToBgr:
-        return TransformHandle(cmsCreateTransform(source.get(), TYPE_BGR_8, srgb.get(), TYPE_BGR_8,
-                                                  INTENT_PERCEPTUAL, kFlags));
+        return TransformHandle(cmsCreateTransform(source, TYPE_BGR_8, srgb.get(), TYPE_BGR_8, INTENT_PERCEPTUAL, kFlags));
     case Layout::BgraToBgra:
-        return TransformHandle(cmsCreateTransform(source.get(), TYPE_BGRA_8, srgb.get(), TYPE_BGRA_8,
-                                                  INTENT_PERCEPTUAL, kFlags | cmsFLAGS_COPY_ALPHA));
+        return TransformHandle(cmsCreateTransform(source, TYPE_BGRA_8, srgb.get(), TYPE_BGRA_8, INTENT_PERCEPTUAL,
+                                                  kFlags | cmsFLAGS_COPY_ALPHA));
     }
     return {};
 }
 
-bool rgbProfile(const QByteArray& profile)
-{
-    if (profile.isEmpty())
-        return false;
-    const ProfileHandle handle(cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size())));
-    return handle && cmsGetColorSpace(handle.get()) == cmsSigRgbData;
-}
-
-// The last few profiles' transforms; pictures of one camera share one.
-class TransformCache {
+// How one profile's colours reach sRGB, made once and kept.
+class Conversion {
 public:
-    // The transform, or nullptr when the profile cannot be used. Transforms live as long as the
-    // cache keeps their profile: a caller holds the returned entry while it converts.
-    std::shared_ptr<ProfileTransforms> entryFor(const QByteArray& profile, Layout layout)
+    explicit Conversion(const QByteArray& profile) : profile_(profile)
     {
+        const ProfileHandle handle(cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size())));
+        if (!handle || cmsGetColorSpace(handle.get()) != cmsSigRgbData)
+            return;
+        shaper_ = colour::MatrixShaper::fromProfile(handle.get());
+        if (shaper_) {
+            usable_ = true;
+            identity_ = shaper_->isIdentity();
+            return;
+        }
+        for (Layout layout : {Layout::BgrToBgrx, Layout::BgrToBgr, Layout::BgraToBgra})
+            transforms_[int(layout)] = makeTransform(handle.get(), layout);
+        usable_ = transforms_[0] && transforms_[1] && transforms_[2];
+    }
+
+    const QByteArray& profile() const { return profile_; }
+    bool usable() const { return usable_; }
+    // An sRGB profile: the colours are shown as they are.
+    bool identity() const { return identity_; }
+
+    void convertRow(Layout layout, const uchar* in, uchar* out, int width) const
+    {
+        if (shaper_) {
+            const int inStep = layout == Layout::BgraToBgra ? 4 : 3;
+            const int outStep = layout == Layout::BgrToBgr ? 3 : 4;
+            shaper_->convertRow(in, inStep, out, outStep, width);
+            return;
+        }
+        if (layout == Layout::BgrToBgrx) // lcms2 leaves the unused fourth byte alone
+            for (int x = 0; x < width; ++x)
+                out[4 * x + 3] = 255;
+        cmsDoTransform(transforms_[int(layout)].get(), in, out, cmsUInt32Number(width));
+    }
+
+private:
+    QByteArray profile_;
+    bool usable_ = false;
+    bool identity_ = false;
+    std::unique_ptr<colour::MatrixShaper> shaper_;
+    TransformHandle transforms_[3];
+};
+
+// The last few profiles' conversions; pictures of one camera share one.
+class ConversionCache {
+public:
+    // The conversion, or nullptr when the profile cannot be used. A caller holds the returned
+    // conversion while it converts, so the cache may drop it meanwhile.
+    std::shared_ptr<const Conversion> conversionFor(const QByteArray& profile)
+    {
+        if (profile.isEmpty())
+            return nullptr;
         const std::lock_guard lock(mutex_);
-        std::shared_ptr<ProfileTransforms> entry;
+        std::shared_ptr<const Conversion> found;
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if ((*it)->profile == profile) {
-                entry = *it;
+            if ((*it)->profile() == profile) {
+                found = *it;
                 entries_.erase(it);
                 break;
             }
-        if (!entry) {
-            entry = std::make_shared<ProfileTransforms>();
-            entry->profile = profile;
-            entry->usable = rgbProfile(profile);
-        }
-        entries_.push_front(entry);
+        if (!found)
+            found = std::make_shared<const Conversion>(profile);
+        entries_.push_front(found);
         if (entries_.size() > kKept)
             entries_.pop_back();
-        TransformHandle& transform = entry->transforms[int(layout)];
-        if (entry->usable && !transform)
-            transform = makeTransform(profile, layout);
-        return entry->usable && transform ? entry : nullptr;
+        return found->usable() ? found : nullptr;
     }
 
 private:
     static constexpr size_t kKept = 8;
     std::mutex mutex_;
-    std::list<std::shared_ptr<ProfileTransforms>> entries_;
+    std::list<std::shared_ptr<const Conversion>> entries_;
 };
-
-TransformCache& cache()
-{
-    static TransformCache instance;
-    return instance;
-}
 
 // lcms2 reports a damaged profile on stderr unless told otherwise; we only need the failure.
 void quietErrors(cmsContext, cmsUInt32Number, const char*) {}
-const bool kQuiet = (cmsSetLogErrorHandler(quietErrors), true);
 
-void transformRows(void* transform, const QImage& from, QImage& to, int width, int height)
+ConversionCache& cache()
 {
-    // Row addresses are taken here: QImage's own bookkeeping is not for several threads.
-    const uchar* in = from.constBits();
-    uchar* out = to.bits();
-    const qsizetype inLine = from.bytesPerLine();
-    const qsizetype outLine = to.bytesPerLine();
+    static const bool quiet = (cmsSetLogErrorHandler(quietErrors), true);
+    (void)quiet;
+    static ConversionCache instance;
+    return instance;
+}
+
+// Rows are split over threads; their addresses are taken here, since QImage's own bookkeeping
+// is not for several threads.
+void convertRows(const Conversion& conversion, Layout layout, const uchar* in, qsizetype inLine, uchar* out,
+                 qsizetype outLine, int width, int height)
+{
     parallelRows(height, qsizetype(width) * 12, [&](int begin, int end) {
         for (int y = begin; y < end; ++y)
-            cmsDoTransform(transform, in + y * inLine, out + y * outLine, cmsUInt32Number(width));
+            conversion.convertRow(layout, in + y * inLine, out + y * outLine, width);
     });
 }
 
@@ -125,50 +150,39 @@ void transformRows(void* transform, const QImage& from, QImage& to, int width, i
 
 bool isUsableRgbProfile(const QByteArray& iccProfile)
 {
-    (void)kQuiet;
-    return !iccProfile.isEmpty() && cache().entryFor(iccProfile, Layout::BgrToBgr) != nullptr;
+    return cache().conversionFor(iccProfile) != nullptr;
 }
 
 QImage toSrgbDisplayImage(const Picture& picture, const QByteArray& iccProfile)
 {
-    (void)kQuiet;
     const int bits = picture.bitsPerPixel();
-    if (iccProfile.isEmpty() || (bits != 24 && bits != 32))
+    const std::shared_ptr<const Conversion> conversion =
+        bits == 24 || bits == 32 ? cache().conversionFor(iccProfile) : nullptr;
+    if (!conversion || conversion->identity())
         return picture.toDisplayImage();
-    const Layout layout = bits == 24 ? Layout::BgrToBgrx : Layout::BgraToBgra;
-    const std::shared_ptr<ProfileTransforms> entry = cache().entryFor(iccProfile, layout);
-    if (!entry)
-        return picture.toDisplayImage();
-    const QImage& from = picture.image();
     QImage to(picture.size(), bits == 24 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (to.isNull())
         return picture.toDisplayImage();
-    if (bits == 24)
-        to.fill(0xFF000000); // lcms2 leaves the unused fourth byte alone
-    transformRows(entry->transforms[int(layout)].get(), from, to, picture.width(), picture.height());
+    const QImage& from = picture.image();
+    convertRows(*conversion, bits == 24 ? Layout::BgrToBgrx : Layout::BgraToBgra, from.constBits(),
+                from.bytesPerLine(), to.bits(), to.bytesPerLine(), picture.width(), picture.height());
     return to;
 }
 
 bool convertToSrgb(Picture& picture, const QByteArray& iccProfile)
 {
-    (void)kQuiet;
     const int bits = picture.bitsPerPixel();
-    if (iccProfile.isEmpty() || (bits != 24 && bits != 32))
+    const std::shared_ptr<const Conversion> conversion =
+        bits == 24 || bits == 32 ? cache().conversionFor(iccProfile) : nullptr;
+    if (!conversion)
         return false;
-    const Layout layout = bits == 24 ? Layout::BgrToBgr : Layout::BgraToBgra;
-    const std::shared_ptr<ProfileTransforms> entry = cache().entryFor(iccProfile, layout);
-    if (!entry)
-        return false;
+    if (conversion->identity())
+        return true;
     picture.detach();
-    // In place: each row is read whole before it is written.
-    void* transform = entry->transforms[int(layout)].get();
-    const int width = picture.width();
-    parallelRows(picture.height(), qsizetype(width) * 12, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            uchar* row = picture.scanLine(y);
-            cmsDoTransform(transform, row, row, cmsUInt32Number(width));
-        }
-    });
+    uchar* rows = picture.scanLine(0);
+    // In place: each pixel is read before it is written.
+    convertRows(*conversion, bits == 24 ? Layout::BgrToBgr : Layout::BgraToBgra, rows, picture.bytesPerLine(), rows,
+                picture.bytesPerLine(), picture.width(), picture.height());
     return true;
 }
 
