@@ -84,7 +84,9 @@ Picture codec::decodeHeif(const QByteArray& data, const DecodeRequest& request)
              + " pixels; the program takes at most " + std::to_string(kMaxPictureSide) + " pixels a side)");
     checkPictureSize(width, height, request);
 
-    const bool alpha = heif_image_handle_has_alpha_channel(handle) && request.bits == 32;
+    // With alpha the picture is taken as RGBA, so that the 24-bit loader puts transparent areas
+    // on white as it does for every format.
+    const bool alpha = heif_image_handle_has_alpha_channel(handle);
     std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     options->convert_hdr_to_8bit = 1;
     heif_image* decoded = nullptr;

@@ -49,8 +49,9 @@ TEST(ModernFormats, SamplesDecodeAtTheirSizeWithImageMagicksPixels)
         ASSERT_EQ(picture.bitsPerPixel(), 24);
         EXPECT_EQ(picture.width(), info.width);
         EXPECT_EQ(picture.height(), info.height);
-        if (s.width > 0)
+        if (s.width > 0) {
             EXPECT_EQ(picture.size(), QSize(s.width, s.height));
+        }
         const Picture reference = decodedByImageMagick(path, picture.width(), picture.height());
         ASSERT_FALSE(reference.isNull()) << "ImageMagick did not decode the sample";
         const Difference d = compare(picture, reference);
@@ -132,5 +133,27 @@ TEST(ModernFormats, HeifFilesCarryTheirCameraData)
         QByteArray out;
         ASSERT_EQ(testsupport::runProgram("exiftool", {"-s3", "-Make", path}, &out), 0);
         EXPECT_EQ(QString::fromUtf8(out).trimmed(), QStringLiteral("Korvani"));
+    }
+}
+
+// Transparent areas survive a save at 32 bits and turn white at 24, as in every format.
+TEST(ModernFormats, TransparencyIsKeptOrPutOnWhite)
+{
+    Picture picture(32, 16, 32, qRgba(30, 90, 200, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.scanLine(y)[4 * x + 3] = 0; // left half transparent
+    QTemporaryDir dir;
+    for (const char* name : {"alpha.heic", "alpha.avif", "alpha.webp"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(name);
+        imaging::savePictureAs(picture, path, *imaging::fileFormatForName(path));
+        const Picture deep = imaging::loadPicture(path, 32);
+        EXPECT_LE(qAlpha(deep.image().pixel(4, 8)), 8);
+        EXPECT_GE(qAlpha(deep.image().pixel(28, 8)), 247);
+        const Picture flat = imaging::loadPicture(path, 24);
+        const QRgb white = flat.image().pixel(4, 8);
+        EXPECT_GE(std::min({qRed(white), qGreen(white), qBlue(white)}), 245);
+        EXPECT_LE(std::abs(qBlue(flat.image().pixel(28, 8)) - 200), 8);
     }
 }
