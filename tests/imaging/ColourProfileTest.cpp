@@ -120,6 +120,19 @@ TEST(ColourProfile, ProfilesThatDoNotFitLeaveTheColours)
     EXPECT_TRUE(imaging::readIccProfile(QStringLiteral("/no/such/file.jpg")).isEmpty());
 }
 
+// An sRGB profile changes nothing, so nothing is converted (the common case costs nothing).
+TEST(ColourProfile, SrgbProfilesShowThePixelsAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QByteArray lcmsSrgb = readFile(writeSrgbProfile(dir.filePath("srgb.icc")));
+    const QByteArray qtSrgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const Picture photo = photoLike(64, 48);
+    for (const QByteArray& profile : {lcmsSrgb, qtSrgb}) {
+        ASSERT_TRUE(imaging::isUsableRgbProfile(profile));
+        EXPECT_EQ(imaging::toSrgbDisplayImage(photo, profile), photo.toDisplayImage());
+    }
+}
+
 // Pictures with alpha keep it; the colour moves as in the 24-bit case.
 TEST(ColourProfile, AlphaIsKept)
 {
