@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-image-formats-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libjpeg62-turbo-dev libtiff-dev libgif-dev libraw-dev
   libexiv2-dev libturbojpeg0-dev
+  libheif-dev liblcms2-dev
   imagemagick libimage-exiftool-perl poppler-utils libtiff-tools
   libvips-tools hyperfine libraw-bin
   xdg-utils fontconfig fonts-dejavu-core fonts-liberation2

@@ -3,6 +3,7 @@
 #include "app/FileHelpers.h"
 #include "app/MarkerFiles.h"
 #include "app/TextHelpers.h"
+#include "editor/DisplayProfile.h"
 #include "editor/Exif.h"
 #include "editor/NaturalOrder.h"
 #include "editor/PictureTransfer.h"
@@ -231,7 +232,7 @@ bool EditorSession::refreshEntryThumbnail(FileListEntry& entry)
     const QString base = baseThumbnailPath(thumbs, entry.workingFile);
     const QString numbered = nextFreeNumberedThumbnail(thumbs, entry.workingFile);
     try {
-        makeThumbnail(entry.workingFile, base, true);
+        makeThumbnail(entry.workingFile, base, true, displayProfileOf(entry));
     } catch (const std::exception&) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "editor/PictureTransfer.h"
 #include "imaging/Codecs.h"
+#include "imaging/ColourProfile.h"
 #include "imaging/FileFormats.h"
 #include "imaging/Geometry.h"
 
@@ -31,7 +32,7 @@ QSize thumbnailSizeFor(int width, int height, int longerSide)
     return {std::max(1, int(std::nearbyint(double(width) / height * longerSide))), longerSide};
 }
 
-void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, bool force)
+void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, bool force, const QByteArray& iccProfile)
 {
     if (!force && QFileInfo::exists(thumbnailPath))
         return;
@@ -42,6 +43,7 @@ void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, boo
         : imaging::loadPicture(workingFile, 24);
     const QSize size = thumbnailSizeFor(picture.width(), picture.height());
     imaging::sizePicture(picture, size.width(), size.height(), imaging::SizeResample);
+    imaging::convertToSrgb(picture, iccProfile);
     if (jpegFile)
         writeFileAtomically(thumbnailPath, imaging::encodeJpeg(picture, kThumbnailJpegQuality));
     else

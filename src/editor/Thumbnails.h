@@ -1,6 +1,7 @@
 #pragma once
 // The 100-pixel thumbnails of the file list.
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,8 @@ QSize thumbnailSizeFor(int width, int height, int longerSide = kThumbnailSize);
 // not starting with "BM") are decoded at the scale above, resampled and saved with JPEG quality
 // 85; other files are loaded whole, resampled and saved with quality factor 4.
 // When the thumbnail exists and `force` is off nothing is done. Throws on failure.
-void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, bool force);
+// With the picture's ICC profile the thumbnail's colours are turned into sRGB (it is only shown).
+void makeThumbnail(const QString& workingFile, const QString& thumbnailPath, bool force,
+                   const QByteArray& iccProfile = {});
 
 } // namespace editor

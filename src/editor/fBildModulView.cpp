@@ -2,6 +2,7 @@
 
 #include "editor/fBildModul.h"
 
+#include "editor/DisplayProfile.h"
 #include "editor/EditorCommands.h"
 #include "editor/Exif.h"
 #include "editor/fQuickView.h"
@@ -168,7 +169,7 @@ void TBildModulForm::showPictureInView(const ShowResult& shown)
 {
     if (!shown.shown)
         return;
-    ViewLEADImage->setPicture(session_->workingPicture());
+    ViewLEADImage->setPicture(session_->workingPicture(), displayProfileOfCurrentEntry(*session_));
     applyDisplayMode();
     if (shown.reduced)
         showReductionNotice();
@@ -260,8 +261,9 @@ void TBildModulForm::showQuickView()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
     // A change its working file does not hold yet is shown from memory.
-    const bool shown = session_->hasUnwrittenChange() ? view->showPicture(session_->workingPicture(), size)
-                                                      : view->loadFile(session_->workingFile(), size);
+    const QByteArray profile = displayProfileOfCurrentEntry(*session_);
+    const bool shown = session_->hasUnwrittenChange() ? view->showPicture(session_->workingPicture(), size, profile)
+                                                      : view->loadFile(session_->workingFile(), size, profile);
     if (!shown) {
         delete view;
         return;
@@ -328,7 +330,7 @@ void TBildModulForm::refreshPictureState()
     if (!session_)
         return;
     const QSize before = ViewLEADImage->pictureSize();
-    ViewLEADImage->setPicture(session_->workingPicture());
+    ViewLEADImage->setPicture(session_->workingPicture(), displayProfileOfCurrentEntry(*session_));
     // A fitted view fits the new size again (a turn, a resize, a cut); otherwise the zoom the
     // user chose stays and the scroll steps follow the new size.
     if (viewFitted_ && ViewLEADImage->pictureSize() != before)

@@ -2,6 +2,7 @@
 
 #include "editor/QuickViewFit.h"
 #include "imaging/Codecs.h"
+#include "imaging/ColourProfile.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/WaitCursor.h"
 
@@ -26,21 +27,21 @@ TQuickViewForm::TQuickViewForm(QWidget* parent)
     ImagePanel->setScaledContents(true);
 }
 
-bool TQuickViewForm::loadFile(const QString& path, QSize screenSize)
+bool TQuickViewForm::loadFile(const QString& path, QSize screenSize, const QByteArray& iccProfile)
 {
     QImage image;
     try {
         const widgets::WaitCursor wait;
-        image = imaging::loadPicture(path).toDisplayImage();
+        image = imaging::toSrgbDisplayImage(imaging::loadPicture(path), iccProfile);
     } catch (const std::exception&) {
         image = QImage();
     }
     return showImage(image, screenSize);
 }
 
-bool TQuickViewForm::showPicture(const imaging::Picture& picture, QSize screenSize)
+bool TQuickViewForm::showPicture(const imaging::Picture& picture, QSize screenSize, const QByteArray& iccProfile)
 {
-    return showImage(picture.isNull() ? QImage() : picture.toDisplayImage(), screenSize);
+    return showImage(picture.isNull() ? QImage() : imaging::toSrgbDisplayImage(picture, iccProfile), screenSize);
 }
 
 bool TQuickViewForm::showImage(const QImage& image, QSize screenSize)

@@ -18,9 +18,9 @@ public:
 
     // Loads the file and lays it out for a screen of this size; false (and the window closed)
     // when the file cannot be loaded.
-    bool loadFile(const QString& path, QSize screenSize);
+    bool loadFile(const QString& path, QSize screenSize, const QByteArray& iccProfile = {});
     // The same for a picture in memory (a change its working file does not hold yet).
-    bool showPicture(const imaging::Picture& picture, QSize screenSize);
+    bool showPicture(const imaging::Picture& picture, QSize screenSize, const QByteArray& iccProfile = {});
     // Loads the file for the window's screen and runs the window full-screen through the
     // DialogService; returns at once with Rejected on a loading error.
     int showFile(const QString& path);

@@ -41,11 +41,25 @@ Picture decodeTiff(const QByteArray& data, const DecodeRequest& request);
 // PNG and anything else Qt's built-in readers handle; `qtFormat` is e.g. "png" or "bmp".
 Picture decodeWithQt(const QByteArray& data, const char* qtFormat, const DecodeRequest& request);
 
+// HEIC/HEIF and AVIF (libheif), WebP (Qt's plugin).
+Picture decodeHeif(const QByteArray& data, const DecodeRequest& request);
+Picture decodeWebp(const QByteArray& data, const DecodeRequest& request);
+
 PictureInfo jpegInfo(const QByteArray& data);
 PictureInfo bmpInfo(const QByteArray& data);
 PictureInfo gifInfo(const QByteArray& data);
 PictureInfo tiffInfo(const QByteArray& data);
 PictureInfo pngInfo(const QByteArray& data);
+PictureInfo heifInfo(const QByteArray& data);
+PictureInfo webpInfo(const QByteArray& data);
+
+// The ICC profile of a HEIF/AVIF file's primary picture; empty when it has none or the file
+// cannot be read.
+QByteArray heifIccProfile(const QByteArray& data);
+// The ICC profile tag of a TIFF file's first directory; empty when there is none.
+QByteArray tiffIccProfile(const QByteArray& data);
+// The ICCP chunk of a WebP file; empty when there is none.
+QByteArray webpIccProfile(const QByteArray& data);
 
 // Little- and big-endian reads; callers check the bounds first.
 inline uint16_t le16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }

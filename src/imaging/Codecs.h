@@ -22,7 +22,8 @@
 
 namespace imaging {
 
-enum class FileFormat { Unknown, Jpeg, Bmp, Gif, Tiff, Png };
+// Heif holds HEIC and other HEVC-coded HEIF files; Avif the AV1-coded ones.
+enum class FileFormat { Unknown, Jpeg, Bmp, Gif, Tiff, Png, Heif, Avif, Webp };
 
 // Save format codes as the program passes them.
 enum SaveFormatCode : int {
@@ -30,8 +31,29 @@ enum SaveFormatCode : int {
     SaveBmp = 6,      // Windows BMP, 24 or 32 bits
     SaveTiffLzw = 17, // TIFF with LZW compression, 24 bits
     SaveJpeg = 23,    // JPEG, 24 bits, quality by the quality factor
+    SaveHeic = 70,    // HEIC (HEVC), 24 bits or 32 with alpha, quality kHeifQuality
+    SaveAvif = 71,    // AVIF (AV1), as HEIC
+    SaveWebp = 72,    // lossy WebP, 24 bits or 32 with alpha, quality kWebpQuality
 };
 
+// The encoders' qualities (0..100) for HEIC/AVIF and WebP: the saved picture looks like the
+// working picture, as a JPEG of the usual quality factor 4 does (HEIC and AVIF differ by about
+// one level on photos, WebP, which halves the colour resolution, by two to three). The quality
+// factor counts for JPEG only.
+inline constexpr int kHeifQuality = 90;
+inline constexpr int kWebpQuality = 95;
+
+// What the HEIC, AVIF and WebP writers store beside the pixels: the source's ICC profile and,
+// for HEIC and AVIF, its EXIF block (the TIFF structure, starting "II*\0" or "MM\0*").
+// Other formats get their camera data and profile from the caller after saving.
+struct EmbeddedData {
+    QByteArray iccProfile;
+    QByteArray exif;
+};
+
+// The first bytes of a file tell its format; the brand list of HEIF and AVIF files needs up to
+// kFormatHeadBytes of them.
+inline constexpr int kFormatHeadBytes = 64;
 FileFormat detectFormat(const QByteArray& head);
 FileFormat detectFileFormat(const QString& path);
 const char* formatName(FileFormat format);
@@ -86,7 +108,7 @@ PictureInfo readPictureInfoFromData(const QByteArray& data);
 // Saves with a format code of the table above. `bits` 24 or 32 for BMP; the other codes use
 // their own depth. `qualityFactor` only counts for JPEG.
 void savePicture(const Picture& picture, const QString& path, int formatCode, int bits,
-                 int qualityFactor);
+                 int qualityFactor, const EmbeddedData& embedded = {});
 // PNG is written by Qt's encoder (24 bits, or 32 with alpha).
 void savePng(const Picture& picture, const QString& path);
 
@@ -98,5 +120,10 @@ QByteArray encodeBmp(const Picture& picture, int bits);
 QByteArray encodeGif(const Picture& picture);
 QByteArray encodeTiffLzw(const Picture& picture);
 QByteArray encodePng(const Picture& picture);
+// `quality` is the encoders' 0..100. HEIC and AVIF keep alpha of 32-bit pictures; WebP too.
+// Throws ImagingError when the system lacks the encoder.
+QByteArray encodeHeic(const Picture& picture, int quality, const EmbeddedData& embedded = {});
+QByteArray encodeAvif(const Picture& picture, int quality, const EmbeddedData& embedded = {});
+QByteArray encodeWebp(const Picture& picture, int quality, const QByteArray& iccProfile = {});
 
 } // namespace imaging

@@ -10,7 +10,7 @@ namespace {
 
 // The dialogs name some extensions differently: the series dialog shortens PNG's name, and the
 // crop window offers one entry per format.
-constexpr std::array<FileFormatRow, 7> kRows{{
+constexpr std::array<FileFormatRow, 11> kRows{{
     // extension format            save code    bits  dialog  open/save name    series name   crop name
     {".jpg",  FileFormat::Jpeg, SaveJpeg,    24, 1, "JPG",                  "JPG",        "JPG"},
     {".jpeg", FileFormat::Jpeg, SaveJpeg,    24, 2, "JPEG",                 "JPEG",       "JPG"},
@@ -19,6 +19,10 @@ constexpr std::array<FileFormatRow, 7> kRows{{
     {".png",  FileFormat::Png,  0,           24, 7, "Portable Network Graphics PNG", "PNG", "PNG"},
     {".bmp",  FileFormat::Bmp,  SaveBmp,     24, 3, "Bitmap",               "Bitmap",     "Bitmap"},
     {".gif",  FileFormat::Gif,  SaveGif,      8, 4, "CompuServe GIF Image", "CompuServe GIF Image", "GIF"},
+    {".heic", FileFormat::Heif, SaveHeic,    24, 8, "HEIC",                 "HEIC",       "HEIC"},
+    {".heif", FileFormat::Heif, SaveHeic,    24, 9, "HEIF",                 "HEIF",       "HEIC"},
+    {".avif", FileFormat::Avif, SaveAvif,    24, 10, "AVIF",                "AVIF",       "AVIF"},
+    {".webp", FileFormat::Webp, SaveWebp,    24, 11, "WebP",                "WebP",       "WebP"},
 }};
 
 std::vector<const FileFormatRow*> inDialogOrder()
@@ -91,14 +95,15 @@ QStringList fileExtensions()
     return extensions;
 }
 
-void savePictureAs(const Picture& picture, const QString& path, const FileFormatRow& row, const SaveSettings& settings)
+void savePictureAs(const Picture& picture, const QString& path, const FileFormatRow& row, const SaveSettings& settings,
+                   const EmbeddedData& embedded)
 {
     if (row.format == FileFormat::Png) {
         savePng(picture, path);
         return;
     }
     const int bits = row.format == FileFormat::Bmp ? settings.bmpBits : row.bits;
-    savePicture(picture, path, row.saveCode, bits, settings.qualityFactor);
+    savePicture(picture, path, row.saveCode, bits, settings.qualityFactor, embedded);
 }
 
 QStringList openDialogFilters()

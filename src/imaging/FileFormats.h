@@ -15,7 +15,8 @@ namespace imaging {
 struct FileFormatRow {
     const char* extension; // lower case, with the dot: ".jpg"
     FileFormat format;
-    int saveCode;          // SaveJpeg, SaveBmp, SaveTiffLzw, SaveGif; 0 for PNG (Qt's encoder)
+    int saveCode;          // SaveJpeg, SaveBmp, SaveTiffLzw, SaveGif, SaveHeic, SaveAvif, SaveWebp;
+                           // 0 for PNG (Qt's encoder)
     int bits;              // the depth written; BMP's is the caller's choice of 24 or 32
     int dialogPosition;    // 1-based entry in the editor's open and save dialogs
     const char* dialogName;       // the name of that entry: "CompuServe GIF Image"
@@ -39,9 +40,10 @@ struct SaveSettings {
     int qualityFactor = 4; // JPEG only; lower is better
     int bmpBits = 24;      // BMP only: 24 or 32
 };
-// Writes `picture` as the row says. Throws ImagingError; an existing file is then left as it was.
+// Writes `picture` as the row says; HEIC and AVIF store `embedded`, WebP its profile (see
+// EmbeddedData). Throws ImagingError; an existing file is then left as it was.
 void savePictureAs(const Picture& picture, const QString& path, const FileFormatRow& row,
-                   const SaveSettings& settings = {});
+                   const SaveSettings& settings = {}, const EmbeddedData& embedded = {});
 
 // File dialog filters in Qt's form, "JPG (*.jpg)".
 // Open: every picture at once, then one entry per extension, in dialog order.

@@ -27,9 +27,12 @@ Picture decode(const QByteArray& data, const codec::DecodeRequest& request)
     case FileFormat::Gif: return codec::decodeGif(data, request);
     case FileFormat::Tiff: return codec::decodeTiff(data, request);
     case FileFormat::Png: return codec::decodeWithQt(data, "png", request);
+    case FileFormat::Heif:
+    case FileFormat::Avif: return codec::decodeHeif(data, request);
+    case FileFormat::Webp: return codec::decodeWebp(data, request);
     case FileFormat::Unknown: break;
     }
-    fail("it is not a JPEG, BMP, GIF, TIFF or PNG file");
+    fail("it is not a JPEG, BMP, GIF, TIFF, PNG, HEIC, AVIF or WebP file");
 }
 
 PictureInfo headerInfo(const QByteArray& data)
@@ -42,9 +45,12 @@ PictureInfo headerInfo(const QByteArray& data)
     case FileFormat::Gif: return codec::gifInfo(data);
     case FileFormat::Tiff: return codec::tiffInfo(data);
     case FileFormat::Png: return codec::pngInfo(data);
+    case FileFormat::Heif:
+    case FileFormat::Avif: return codec::heifInfo(data);
+    case FileFormat::Webp: return codec::webpInfo(data);
     case FileFormat::Unknown: break;
     }
-    fail("it is not a JPEG, BMP, GIF, TIFF or PNG file");
+    fail("it is not a JPEG, BMP, GIF, TIFF, PNG, HEIC, AVIF or WebP file");
 }
 
 // A size no picture can have (none, or more than the loaders accept) is refused here as it is
@@ -178,7 +184,8 @@ PictureInfo readPictureInfoFromData(const QByteArray& data)
     return reading(QString(), [&] { return info(data); });
 }
 
-void savePicture(const Picture& picture, const QString& path, int formatCode, int bits, int qualityFactor)
+void savePicture(const Picture& picture, const QString& path, int formatCode, int bits, int qualityFactor,
+                 const EmbeddedData& embedded)
 {
     saving(picture, path, [&] {
         switch (formatCode) {
@@ -186,6 +193,9 @@ void savePicture(const Picture& picture, const QString& path, int formatCode, in
         case SaveBmp: return encodeBmp(picture, bits);
         case SaveTiffLzw: return encodeTiffLzw(picture);
         case SaveGif: return encodeGif(picture);
+        case SaveHeic: return encodeHeic(picture, kHeifQuality, embedded);
+        case SaveAvif: return encodeAvif(picture, kHeifQuality, embedded);
+        case SaveWebp: return encodeWebp(picture, kWebpQuality, embedded.iccProfile);
         default: break;
         }
         fail("the format code " + std::to_string(formatCode) + " is not one we write");

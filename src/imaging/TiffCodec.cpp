@@ -251,4 +251,18 @@ PictureInfo codec::tiffInfo(const QByteArray& data)
     return info;
 }
 
+QByteArray codec::tiffIccProfile(const QByteArray& data)
+{
+    try {
+        TiffReader reader(data);
+        uint32_t size = 0;
+        void* profile = nullptr;
+        if (!TIFFGetField(reader.file.tiff, TIFFTAG_ICCPROFILE, &size, &profile) || !profile || size == 0)
+            return {};
+        return QByteArray(static_cast<const char*>(profile), qsizetype(size));
+    } catch (const ImagingError&) {
+        return {};
+    }
+}
+
 } // namespace imaging

@@ -21,6 +21,9 @@ TEST(CodecBadInput, EveryBadFileThrowsOneSentenceNamingIt)
     const QByteArray gif = encodeGif(photo);
     const QByteArray bmp = encodeBmp(photo, 24);
     const QByteArray tif = encodeTiffLzw(photo);
+    const QByteArray heic = imaging::encodeHeic(photo, 80);
+    const QByteArray avif = imaging::encodeAvif(photo, 80);
+    const QByteArray webp = imaging::encodeWebp(photo, 80);
     QDir(dir.path()).mkdir("folder.jpg");
 
     struct Case {
@@ -44,6 +47,11 @@ TEST(CodecBadInput, EveryBadFileThrowsOneSentenceNamingIt)
         {"bm.jpg", "BM", "truncated"},
         {"half.tif", tif.left(tif.size() / 2), "damaged or truncated"},
         {"progressive.jpg", progressive.left(progressive.size() * 2 / 3), "truncated"},
+        {"half.heic", heic.left(heic.size() / 2), "damaged"},
+        {"ftyp.heic", heic.left(40), "damaged"},
+        {"half.avif", avif.left(avif.size() / 2), "damaged"},
+        {"half.webp", webp.left(webp.size() / 2), "damaged or truncated"},
+        {"riff.webp", webp.left(14), "damaged or truncated"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

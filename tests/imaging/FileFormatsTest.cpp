@@ -19,6 +19,7 @@ TEST(FileFormats, NamesAreKnownByTheirLastExtensionInAnyCase)
     const Case cases[] = {
         {"a.JPG", ".jpg"},       {"b.Jpeg", ".jpeg"},         {"/x.y/c.tif", ".tif"},  {"d.TIFF", ".tiff"},
         {"e.png", ".png"},       {"f.bmp", ".bmp"},           {"g.GiF", ".gif"},       {"h.jpg.txt", nullptr},
+        {"IMG_1.HEIC", ".heic"}, {"k.heif", ".heif"},         {"l.AVIF", ".avif"},     {"m.webp", ".webp"},
         {"jpg", nullptr},        {"/folder.jpg/name", nullptr}, {"name.", nullptr},     {"i.jpe", nullptr},
     };
     for (const Case& c : cases) {
@@ -59,20 +60,23 @@ TEST(FileFormats, EveryRowWritesTheFormatItNames)
 // What the user sees in the file dialogs.
 TEST(FileFormats, DialogFilters)
 {
-    const QString all = QStringLiteral("*.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.png");
+    const QString all = QStringLiteral("*.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.png *.heic *.heif *.avif *.webp");
     EXPECT_EQ(imaging::openDialogFilters(),
               QStringList({"JPG (*.jpg);JPEG (*.jpeg);Bitmap (*.bmp);CompuServe GIF Image (*.gif);TIF (*.tif);"
-                           "TIFF (*.tiff);Portable Network Graphics PNG (*.png) ("
+                           "TIFF (*.tiff);Portable Network Graphics PNG (*.png);HEIC (*.heic);HEIF (*.heif);"
+                           "AVIF (*.avif);WebP (*.webp) ("
                                + all + ")",
                            "JPG (*.jpg)", "JPEG (*.jpeg)", "Bitmap (*.bmp)", "CompuServe GIF Image (*.gif)",
-                           "TIF (*.tif)", "TIFF (*.tiff)", "Portable Network Graphics PNG (*.png)"}));
+                           "TIF (*.tif)", "TIFF (*.tiff)", "Portable Network Graphics PNG (*.png)", "HEIC (*.heic)",
+                           "HEIF (*.heif)", "AVIF (*.avif)", "WebP (*.webp)"}));
     EXPECT_EQ(imaging::seriesDialogFilters(),
               QStringList({"JPG (*.jpg);JPEG (*.jpeg);Bitmap (*.bmp);CompuServe GIF Image (*.gif);TIF (*.tif);"
-                           "TIFF (*.tiff);PNG (*.png) ("
+                           "TIFF (*.tiff);PNG (*.png);HEIC (*.heic);HEIF (*.heif);AVIF (*.avif);WebP (*.webp) ("
                            + all + ")"}));
     EXPECT_EQ(imaging::saveDialogFilters(), imaging::openDialogFilters().mid(1));
     EXPECT_EQ(imaging::formatDialogFilters(),
-              QStringList({"JPG (*.jpg *.jpeg)", "Bitmap (*.bmp)", "GIF (*.gif)", "TIFF (*.tif *.tiff)", "PNG (*.png)"}));
+              QStringList({"JPG (*.jpg *.jpeg)", "Bitmap (*.bmp)", "GIF (*.gif)", "TIFF (*.tif *.tiff)", "PNG (*.png)",
+                           "HEIC (*.heic *.heif)", "AVIF (*.avif)", "WebP (*.webp)"}));
 
     // The save dialog's entry n is the row at dialog position n.
     const QStringList save = imaging::saveDialogFilters();

@@ -1,5 +1,7 @@
 #include "widgets/ui/PictureView.h"
 
+#include "imaging/ColourProfile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,13 +24,13 @@ PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::CrossCursor);
 }
 
-void PictureView::setPicture(const imaging::Picture& picture)
+void PictureView::setPicture(const imaging::Picture& picture, const QByteArray& iccProfile)
 {
     if (picture.isNull()) {
         clear();
         return;
     }
-    pixmap_ = QPixmap::fromImage(picture.toDisplayImage());
+    pixmap_ = QPixmap::fromImage(imaging::toSrgbDisplayImage(picture, iccProfile));
     horizontalScrollBar()->setSingleStep(pixmap_.width() / 5 + 1);
     verticalScrollBar()->setSingleStep(pixmap_.height() / 5 + 1);
     updateScrollBars();

@@ -53,7 +53,8 @@ public:
     explicit PictureView(QWidget* parent = nullptr);
 
     // Shows a copy of the picture; keeps the display mode. A null picture empties the view.
-    void setPicture(const imaging::Picture& picture);
+    // With the picture's ICC profile its colours are shown in sRGB (the picture is not changed).
+    void setPicture(const imaging::Picture& picture, const QByteArray& iccProfile = {});
     void clear();
     bool hasPicture() const { return !pixmap_.isNull(); }
     QSize pictureSize() const { return pixmap_.size(); }

@@ -2,6 +2,7 @@
 // every dialog answered in advance.
 
 #include "EditorFixture.h"
+#include "TestSupport.h"
 #include "WindowTestFixture.h"
 
 #include "app/MarkerFiles.h"
@@ -10,11 +11,13 @@
 #include "editor/fSaveWizzard2.h"
 #include "editor/ui/HistoryPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
+#include "imaging/ColourProfile.h"
 #include "widgets/ui/PictureView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -675,3 +678,39 @@ TEST_F(BildModulTest, ADamagedPictureIsShownWithANoticeThatSaysSo)
     openPicture(whole);
     EXPECT_FALSE(status->text().contains(QString::fromUtf8("beschädigt")));
 }
+
+namespace {
+
+// A Display P3 picture: the view shows its colours in sRGB while the working picture keeps the
+// file's numbers; a damaged HEIF gets the message every unreadable picture gets.
+TEST_F(BildModulTest, APictureWithAProfileIsShownInSrgbAndADamagedHeifIsRefused)
+{
+    const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    const imaging::Picture saturated(60, 40, 24, qRgb(220, 40, 30));
+    writeBytes(source_ + "phone.webp", imaging::encodeWebp(saturated, 100, p3));
+    window();
+    openPicture(source_ + "phone.webp");
+    ASSERT_EQ(list()->count(), 1);
+    const imaging::Picture& working = session().workingPicture();
+    EXPECT_EQ(view()->displayedImage(), imaging::toSrgbDisplayImage(working, p3).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(view()->displayedImage().pixel(5, 5), working.toDisplayImage().pixel(5, 5));
+    EXPECT_EQ(working.toDisplayImage().pixel(5, 5), saturated.toDisplayImage().pixel(5, 5)); // lossless WebP
+
+    // A turn keeps showing the profile's colours.
+    trigger("BitBtnNew1Action");
+    EXPECT_EQ(view()->displayedImage(), imaging::toSrgbDisplayImage(session().workingPicture(), p3)
+                                            .convertToFormat(QImage::Format_RGB32));
+
+    const QString damaged =
+        testsupport::sampleOrFailure("metadata-extractor-images/heic/NegativeArraySizeException.HeifReader.processBoxes.heif");
+    if (damaged.isEmpty())
+        return;
+    session().setModified(false); // no question about the turned picture
+    dialogs().queueOpenFile(damaged);
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    trigger("BildOeffnenAction");
+    EXPECT_TRUE(logHas(widgets::DialogKind::Warning, QStringLiteral("Das Bild konnte nicht gelesen werden: ") + damaged));
+    EXPECT_EQ(list()->count(), 1);
+}
+
+} // namespace
