@@ -16,7 +16,8 @@ QString extensionChoice()
 
 } // namespace
 
-void saveByExtension(const imaging::Picture& picture, const QString& path, const imaging::SaveSettings& settings)
+void saveByExtension(const imaging::Picture& picture, const QString& path, const imaging::SaveSettings& settings,
+                     const imaging::EmbeddedData& embedded)
 {
     const imaging::FileFormatRow* row = imaging::fileFormatForName(path);
     if (!row)
@@ -25,7 +26,7 @@ void saveByExtension(const imaging::Picture& picture, const QString& path, const
     imaging::Picture out = picture;
     if (out.bitsPerPixel() == 8 && row->format != imaging::FileFormat::Png)
         out.convertTo(24);
-    imaging::savePictureAs(out, path, *row, settings);
+    imaging::savePictureAs(out, path, *row, settings, embedded);
 }
 
 Parameter stripFlag()
@@ -38,8 +39,13 @@ Parameter stripFlag()
 void saveOutput(const imaging::Picture& picture, const VerbCall& call, const imaging::SaveSettings& settings)
 {
     const QString output = call.text("-o");
-    saveByExtension(picture, output, settings);
-    if (!call.flag("--strip"))
+    if (call.flag("--strip")) {
+        saveByExtension(picture, output, settings);
+        return;
+    }
+    // HEIC and AVIF encoders store the camera data themselves; the rest get it afterwards.
+    saveByExtension(picture, output, settings, imaging::cameraDataToEmbed(call.text("IN"), picture.size()));
+    if (!imaging::hasCameraData(output))
         imaging::carryCameraData(call.text("IN"), output);
 }
 

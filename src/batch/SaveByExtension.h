@@ -9,7 +9,9 @@
 namespace batch {
 
 // Throws imaging::ImagingError for an unknown extension or a failed save.
-void saveByExtension(const imaging::Picture& picture, const QString& path, const imaging::SaveSettings& settings);
+// `embedded` goes into formats whose encoder stores it (HEIC, AVIF; WebP its profile).
+void saveByExtension(const imaging::Picture& picture, const QString& path, const imaging::SaveSettings& settings,
+                     const imaging::EmbeddedData& embedded = {});
 
 // The "--strip" flag: outputs carry the input's camera data (upright, imaging/CameraData.h)
 // unless it is given.

@@ -568,10 +568,11 @@ QString EditorSession::saveCurrentPicture(const QString& target)
         throw UnwrittenChangeError(kept.message);
     if (workingFile_.isEmpty() || !QFileInfo::exists(workingFile_))
         throw std::runtime_error("There is no working file to save.");
-    const QString written = exportPicture(workingFile_, target);
+    QString source;
     for (const FileListEntry& entry : entries_)
         if (entry.workingFile == workingFile_)
-            keepCameraData(entry.sourcePath, written, removeLocation_);
+            source = entry.sourcePath;
+    const QString written = exportPicture(workingFile_, target, {source, removeLocation_});
     rememberFolder(FolderFile::SaveOnePicture, app::excludeTrailingSlash(folderOf(written)));
     recordRecent(HistoryKind::Pictures, written);
     modified_ = false;
@@ -610,8 +611,7 @@ SeriesSaveResult EditorSession::saveSeries(const QString& folder, const Overwrit
             continue;
         }
         try {
-            result.writtenFiles << exportPicture(entry.workingFile, target + name);
-            keepCameraData(entry.sourcePath, result.writtenFiles.last(), removeLocation_);
+            result.writtenFiles << exportPicture(entry.workingFile, target + name, {entry.sourcePath, removeLocation_});
             ++result.written;
         } catch (const std::exception&) {
             result.failed << entry.workingFile;

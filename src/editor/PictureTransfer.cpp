@@ -140,7 +140,7 @@ void keepCameraData(const QString& source, const QString& written, bool removeLo
     imaging::carryCameraData(source, written, imaging::CameraDataOptions{removeLocation});
 }
 
-QString exportPicture(const QString& workingFile, const QString& target)
+QString exportPicture(const QString& workingFile, const QString& target, const CameraDataSource& from)
 {
     const auto format = sourceFormatOfWorkingFile(workingFile);
     if (!format)
@@ -152,11 +152,16 @@ QString exportPicture(const QString& workingFile, const QString& target)
             imaging::savePicture(imaging::loadPicture(workingFile), written, imaging::SaveJpeg, 24, kWorkingQualityFactor);
         else
             copyFileAtomically(workingFile, written);
+        keepCameraData(from.source, written, from.removeLocation);
         return written;
     }
-    imaging::savePictureAs(imaging::loadPicture(workingFile, 24), written, row,
-                           imaging::SaveSettings{kWorkingQualityFactor, 24});
+    const imaging::Picture picture = imaging::loadPicture(workingFile, 24);
+    imaging::EmbeddedData embedded;
+    if (!from.source.isEmpty() && QFileInfo::exists(from.source))
+        embedded = imaging::cameraDataToEmbed(from.source, picture.size(), {from.removeLocation});
+    imaging::savePictureAs(picture, written, row, imaging::SaveSettings{kWorkingQualityFactor, 24}, embedded);
     app::makeWritable(written);
+    keepCameraData(from.source, written, from.removeLocation);
     return written;
 }
 

@@ -40,11 +40,19 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
 // location is to be removed. Nothing happens without a source. Never throws.
 void keepCameraData(const QString& source, const QString& written, bool removeLocation);
 
+// Where the camera data of a saved picture comes from.
+struct CameraDataSource {
+    QString source;             // the file the picture was opened from; empty for new pictures
+    bool removeLocation = false; // "Standort (GPS) beim Speichern entfernen"
+};
+
 // Writes `workingFile` to exportTargetFor(workingFile, target) in the marker's format:
 //   _tif_ff/_tiff_ff: TIFF LZW 24 bits; _png_ff: PNG; _gif_ff: GIF 8 bits; _bmp_ff: BMP 24 bits;
 //   _jpeg_ff or none with ".jpg": byte copy, or JPEG quality factor 4 when the file holds a BMP.
 // Returns the path written; throws on failure (std::invalid_argument when no format is named).
-QString exportPicture(const QString& workingFile, const QString& target);
+// The source's camera data goes with it (encoded by HEIC and AVIF writers, written by
+// keepCameraData for the others).
+QString exportPicture(const QString& workingFile, const QString& target, const CameraDataSource& from = {});
 
 // Copies a file byte for byte through a temporary file in the target's folder, then makes the
 // copy writable. Throws std::runtime_error on failure.

@@ -171,6 +171,31 @@ CameraDataResult carryCameraData(const QString& source, const QString& target, c
     return CameraDataResult::Written;
 }
 
+EmbeddedData cameraDataToEmbed(const QString& source, QSize size, const CameraDataOptions& options)
+{
+    EmbeddedData embedded;
+    try {
+        Exiv2::Image::AutoPtr from = openFile(source);
+        Exiv2::ExifData exif = from->exifData();
+        Exiv2::XmpData xmp = from->xmpData();
+        eraseWhere(exif, isPictureStructure);
+        if (options.removeLocation)
+            eraseWhere(exif, isExifLocation);
+        describeUprightPicture(exif, xmp, size.width(), size.height());
+        if (!exif.empty()) {
+            Exiv2::Blob blob;
+            Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+            embedded.exif = QByteArray(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size()));
+        }
+        if (from->iccProfileDefined())
+            embedded.iccProfile = QByteArray(reinterpret_cast<const char*>(from->iccProfile()->pData_),
+                                             qsizetype(from->iccProfile()->size_));
+    } catch (const std::exception&) {
+        return {};
+    }
+    return embedded;
+}
+
 bool hasCameraData(const QString& path)
 {
     try {

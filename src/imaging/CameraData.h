@@ -2,6 +2,9 @@
 // The camera data of picture files (EXIF, IPTC, XMP and the ICC colour profile), carried from a
 // source to the files written from it.
 
+#include "imaging/Codecs.h"
+
+#include <QSize>
 #include <QString>
 
 namespace imaging {
@@ -21,6 +24,11 @@ enum class CameraDataResult {
 // which would show the old picture. Never throws.
 CameraDataResult carryCameraData(const QString& source, const QString& target,
                                  const CameraDataOptions& options = {});
+
+// The camera data of `source` for a file written by an encoder that stores it itself (HEIC,
+// AVIF): the EXIF block as TIFF data, upright, sized `size`, without thumbnail, and the colour
+// profile. Empty parts where the source has none. Never throws.
+EmbeddedData cameraDataToEmbed(const QString& source, QSize size, const CameraDataOptions& options = {});
 
 // True when the file holds the camera's EXIF data (camera, exposure, dates).
 bool hasCameraData(const QString& path);

@@ -227,9 +227,10 @@ TEST(CameraDataVerbs, OutputsAreUprightWithCameraDataUnlessStripped)
     KORVANI_REQUIRE_SAMPLE(source, "metadata-extractor-images/jpg/Samsung GT-I9000 (Galaxy S).jpg");
     KORVANI_REQUIRE_JUDGE("exiftool");
     QTemporaryDir dir;
-    for (const bool strip : {false, true}) {
-        SCOPED_TRACE(strip ? "stripped" : "kept");
-        const QString out = dir.filePath(strip ? "stripped.jpg" : "kept.jpg");
+    for (const auto& [strip, name] : {std::pair{false, "kept.jpg"}, std::pair{true, "stripped.jpg"},
+                                      std::pair{false, "kept.heic"}}) {
+        SCOPED_TRACE(name);
+        const QString out = dir.filePath(name);
         QStringList args{"turn", "5", source, "-o", out};
         if (strip)
             args << "--strip";

@@ -93,7 +93,8 @@ TEST_F(CameraData, SavedFilesKeepTheCameraDataAndCanLeaveOutTheLocation)
         const char* type;
         bool removeLocation;
     };
-    for (const Case c : {Case{"jpg", false}, Case{"jpg", true}, Case{"png", false}, Case{"tif", false}}) {
+    for (const Case c : {Case{"jpg", false}, Case{"jpg", true}, Case{"png", false}, Case{"tif", false},
+                         Case{"heic", false}, Case{"avif", true}, Case{"webp", false}}) {
         SCOPED_TRACE(std::string(c.type) + (c.removeLocation ? " without location" : ""));
         ASSERT_TRUE(session().openSinglePicture(source).opened);
         session().setRemoveLocation(c.removeLocation);
