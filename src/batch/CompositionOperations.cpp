@@ -4,9 +4,11 @@
 #include "batch/VerbCall.h"
 #include "fx/FrameComposition.h"
 #include "fx/Watermark.h"
+#include "imaging/Text3d.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace batch {
@@ -52,12 +54,79 @@ void applyWatermark(imaging::Picture& picture, const VerbCall& c)
     fx::stampWatermark(picture, mark, parameters);
 }
 
+const QStringList kAlignments = {QStringLiteral("centre"), QStringLiteral("left"), QStringLiteral("right")};
+
+void checkText(const VerbCall& c)
+{
+    if (!kAlignments.contains(c.text("--align")))
+        usageError(c.verb(), QStringLiteral("--align is centre, left or right"));
+    if (c.text("--at").isEmpty())
+        return;
+    const QStringList at = c.text("--at").split(QLatin1Char(','));
+    bool x = false;
+    bool y = false;
+    if (at.size() == 2) {
+        at[0].toInt(&x);
+        at[1].toInt(&y);
+    }
+    if (!x || !y)
+        usageError(c.verb(), QStringLiteral("--at takes X,Y in pixels"));
+}
+
+void applyText(imaging::Picture& picture, const VerbCall& c)
+{
+    imaging::Text3d text;
+    text.text = c.text("TEXT");
+    text.font = QFont(c.text("--font"));
+    text.font.setPixelSize(c.integer("--size"));
+    text.colour = c.colour("--colour");
+    text.look = imaging::TextLook(c.integer("--style"));
+    text.tenthsOfDegree = int(std::lround(c.real("--angle") * 10));
+    text.shadow = {c.integer("--shadow"), c.integer("--shadow")};
+    text.alignment = imaging::TextAlignment(kAlignments.indexOf(c.text("--align")));
+    // Without --at the text sits in the middle; with it the point is where the window's drag
+    // puts it: the centre, the top-left or the top-right corner of the text.
+    const QSize size = picture.size();
+    text.rect = picture.rect();
+    if (!c.text("--at").isEmpty()) {
+        const QStringList at = c.text("--at").split(QLatin1Char(','));
+        const QPoint point(at[0].toInt(), at[1].toInt());
+        switch (text.alignment) {
+        case imaging::TextAlignment::Centred:
+            text.rect = QRect(point.x() - size.width(), point.y() - size.height(), 2 * size.width(), 2 * size.height());
+            break;
+        case imaging::TextAlignment::LeftTop: text.rect = QRect(point, size); break;
+        case imaging::TextAlignment::RightTop:
+            text.rect = QRect(point.x() - 2 * size.width(), point.y(), 2 * size.width(), size.height());
+            break;
+        }
+    }
+    imaging::drawText3d(picture, text);
+}
+
 } // namespace
 
 std::vector<VerbSpec> compositionOperations()
 {
     Parameter zoom = option("--zoom", wholeNumber("Z", 0, fx::kFrameZoomMaximum), 0);
+    VerbSpec writeText = pictureOperation(
+        "text", {text("TEXT")},
+        {option("--font", batch::text("F"), QStringLiteral("Arial Black")),
+         option("--size", wholeNumber("S", imaging::kTextSizeMinimum, imaging::kTextSizeMaximum), 32),
+         option("--colour", colour("RRGGBB"), QRgb(qRgb(200, 0, 0))),
+         option("--style", wholeNumber("0..11", 0, imaging::kTextLooks - 1), 9),
+         option("--angle", number("DEG", -360, 360), 0.0),
+         option("--align", batch::text("centre|left|right"), QStringLiteral("centre")),
+         option("--at", batch::text("X,Y"), QString()),
+         option("--shadow", wholeNumber("D", 0, imaging::kTextShadowMaximum), 2)},
+        "write TEXT (lines separated by \\n) S pixels high in the font F; --style 0 plain, 1-4 inset, 5-8 "
+        "raised, 9 drop shadow, 10 block shadow, 11 shadow and outline; turned by DEG degrees; --at puts "
+        "the centre (left: the top-left, right: the top-right corner) at X,Y, otherwise the text is "
+        "centred",
+        applyText, checkText);
+    writeText.drawsText = true;
     return {
+        writeText,
         pictureOperation("frame", {file("FRAME")},
                          {zoom, option("--x", wholeNumber("X", 0, kMaxSide), 0),
                           option("--y", wholeNumber("Y", 0, kMaxSide), 0), flag("--rotate")},

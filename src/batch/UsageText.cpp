@@ -88,12 +88,47 @@ QStringList words(const QString& text)
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// A synopsis longer than a line goes on over further lines, indented, breaking only between
+// whole words and bracketed groups ("[--size S]").
+QString wrappedHead(const QString& head)
+{
+    const QString indent(kIndent, QLatin1Char(' '));
+    if (kIndent + head.size() <= kUsageWidth)
+        return indent + head;
+    QStringList groups;
+    for (const QString& word : head.split(QLatin1Char(' '))) {
+        if (!groups.isEmpty() && groups.last().startsWith(QLatin1Char('[')) && !groups.last().endsWith(QLatin1Char(']')))
+            groups.last() += QLatin1Char(' ') + word;
+        else
+            groups << word;
+    }
+    const QString continuation(kIndent + 4, QLatin1Char(' '));
+    QString text = indent;
+    int lineLength = kIndent;
+    bool lineStart = true;
+    for (const QString& group : groups) {
+        if (!lineStart && lineLength + 1 + group.size() > kUsageWidth) {
+            text += QLatin1Char('\n') + continuation;
+            lineLength = continuation.size();
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += group;
+        lineLength += group.size();
+        lineStart = false;
+    }
+    return text;
+}
+
 // The head in the first columns and the lines from kUsageHelpColumn; a head too wide for its
-// columns stands on a line of its own.
+// columns stands on a line (or lines) of its own.
 QString entry(const QString& head, const QStringList& lines)
 {
     const QString margin(kUsageHelpColumn, QLatin1Char(' '));
-    const QString indented = QString(kIndent, QLatin1Char(' ')) + head;
+    const QString indented = wrappedHead(head);
     const QString start = indented.size() + kGap > kUsageHelpColumn ? indented + QLatin1Char('\n') + margin
                                                                      : indented.leftJustified(kUsageHelpColumn);
     return start + lines.join(QLatin1Char('\n') + margin) + QLatin1Char('\n');

@@ -69,6 +69,8 @@ struct VerbSpec {
     std::function<void(const VerbCall&)> check;
     // Returns the exit code; throws UsageError for wrong arguments, std::exception for failures.
     std::function<int(VerbCall&, QTextStream& out)> run;
+    // Draws text: the tool then starts with fonts (a GUI application on the offscreen platform).
+    bool drawsText = false;
 };
 
 // "0..200"

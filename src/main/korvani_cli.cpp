@@ -1,9 +1,12 @@
 #include "batch/CommandLine.h"
+#include "batch/CommandLineVerbs.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,10 +42,25 @@ int main(int argc, char** argv)
     FILE* errorStream = ownErrorStream();
     if (errorStream != stderr)
         qInstallMessageHandler(quietMessages);
-    QCoreApplication app(argc, argv);
+    // Only the verbs that draw text need fonts, and with them a GUI application; the tool has no
+    // window, so it always runs on the offscreen platform.
+    const batch::VerbSpec* verb = argc > 1 ? batch::findVerb(QString::fromLocal8Bit(argv[1])) : nullptr;
+    // A GUI application takes options such as "--style" out of its arguments, so it sees only
+    // the program's name and the verb reads its arguments itself.
+    std::unique_ptr<QCoreApplication> application;
+    int guiArgc = 1;
+    if (verb && verb->drawsText) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(guiArgc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QTextStream out(stdout);
     QTextStream err(errorStream);
-    const int code = batch::runCommandLine(app.arguments().mid(1), out, err);
+    const int code = batch::runCommandLine(arguments, out, err);
     out.flush();
     err.flush();
     std::fflush(errorStream);

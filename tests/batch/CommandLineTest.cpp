@@ -60,11 +60,28 @@ TEST_F(CommandLine, HelpListsEveryVerb)
     const QString margin(batch::kUsageHelpColumn, ' ');
     for (const batch::VerbSpec& verb : batch::commandLineVerbs()) {
         SCOPED_TRACE(verb.name.toStdString());
-        const QString head = "  " + batch::synopsis(verb);
-        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+        // A synopsis wider than a line goes on over indented lines of its own.
+        const QString synopsis = batch::synopsis(verb);
+        const QString head = "  " + synopsis;
+        auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
             return line == head || line.startsWith(head + "  ");
         });
-        ASSERT_NE(found, lines.end());
+        if (found == lines.end()) {
+            const auto start = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.startsWith("  " + verb.name + ' ');
+            });
+            ASSERT_NE(start, lines.end());
+            QString joined = start->trimmed();
+            found = start;
+            while (found + 1 != lines.end() && (found + 1)->startsWith("      ") && !(found + 1)->startsWith(margin)) {
+                ++found;
+                joined += ' ' + found->trimmed();
+            }
+            EXPECT_EQ(joined, synopsis);
+            ASSERT_NE(found + 1, lines.end());
+            EXPECT_TRUE((found + 1)->startsWith(margin + verb.help.section(' ', 0, 0)));
+            continue;
+        }
         const QString firstWord = verb.help.section(' ', 0, 0);
         if (*found == head) {
             ASSERT_NE(found + 1, lines.end());

@@ -6,6 +6,7 @@
 #include "fx/Watermark.h"
 #include "imaging/Codecs.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,42 @@ TEST(CompositionVerbs, WatermarkWritesWhatTheKernelStampsAndRefusesBadNumbers)
         SCOPED_TRACE(bad.join(' ').toStdString());
         EXPECT_EQ(cli(QStringList{"watermark", dir.filePath("mark.jpg")} + bad
                       + QStringList{dir.filePath("in.bmp"), "-o", dir.filePath("refused.bmp")}),
+                  2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Options the GUI application would take for its own ("--style") reach the verb.
+TEST(CompositionVerbs, TextDrawsWithEachStyleAndRefusesBadPlaces)
+{
+    QTemporaryDir dir;
+    imaging::savePicture(imaging::Picture(160, 90, 24, qRgb(30, 120, 200)), dir.filePath("in.bmp"), imaging::SaveBmp,
+                         24, 4);
+    QByteArray first;
+    for (const char* style : {"0", "9"}) {
+        SCOPED_TRACE(style);
+        QByteArray err;
+        const QString out = dir.filePath(QStringLiteral("out%1.bmp").arg(QLatin1String(style)));
+        ASSERT_EQ(cli({"text", "A & B", "--style", style, "--size", "40", "--align", "left", "--at", "5,5",
+                       dir.filePath("in.bmp"), "-o", out},
+                      &err),
+                  0)
+            << err.constData();
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(imaging::readPictureInfo(out).width, 160);
+        if (!first.isEmpty())
+            EXPECT_NE(bytes, first) << "the style makes a difference";
+        first = bytes;
+    }
+    for (const QStringList& bad : {QStringList{"--at", "5"}, QStringList{"--at", "a,b"}, QStringList{"--align", "up"},
+                                   QStringList{"--style", "12"}}) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
+        EXPECT_EQ(cli(QStringList{"text", "A"} + bad + QStringList{dir.filePath("in.bmp"), "-o", dir.filePath("x.bmp")}),
                   2);
     }
 }
