@@ -2,6 +2,7 @@
 
 #include "batch/EditorVerbs.h"
 #include "batch/PictureOperations.h"
+#include "batch/RawVerbs.h"
 
 namespace batch {
 
@@ -11,6 +12,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
         std::vector<VerbSpec> all = editorVerbs();
         for (VerbSpec& operation : pictureOperations())
             all.push_back(std::move(operation));
+        for (VerbSpec& rawVerb : rawVerbs())
+            all.push_back(std::move(rawVerb));
         return all;
     }();
     return verbs;
