@@ -2,6 +2,7 @@
 
 #include "effects/ui/LeadEffectsTool.h"
 #include "manual/ui/ManualEffectsCommands.h"
+#include "raw/ui/RawImportCommands.h"
 
 namespace korvani {
 
@@ -10,6 +11,7 @@ editor::ToolRegistry allTools()
     editor::ToolRegistry tools;
     effects::registerLeadEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
+    raw::registerRawImportCommands(tools);
     return tools;
 }
 
