@@ -41,6 +41,8 @@ bool probeMemory(size_t bytes)
     if (allocated) {
         std::memset(picture, 172, bytes);
         std::memset(spare, 172, kSpareMemory);
+        // Keeps the compiler from leaving out the fill (and with it the allocations).
+        asm volatile("" : : "r"(picture), "r"(spare) : "memory");
     }
     std::free(spare);
     std::free(picture);
