@@ -172,8 +172,12 @@ TRAWImportForm::TRAWImportForm(RawImportState& state, const QString& workFolder,
     left->addWidget(Button7);
     left->addWidget(BRetryDef);
     left->addStretch(1);
+    auto* leftColumn = new QWidget(p);
+    leftColumn->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setFixedWidth(280);
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left);
+    middle->addWidget(leftColumn);
     middle->addWidget(MainPanel, 1);
     QVBoxLayout* content = addContentLayout();
     content->addLayout(top);
@@ -366,6 +370,7 @@ void TRAWImportForm::load(const QString& path)
     host.progress = [this](int phase, int total, int current, const char* text) { progress(phase, total, current, text); };
     host.liveAdjust = [this](RawLiveParams& params) { return liveAdjust(params); };
     loading_ = true;
+    host_ = &host;
     finishAfterLoad_ = abortAfterLoad_ = false;
     Button1->setEnabled(false);
     showingChart_ = false;
@@ -375,6 +380,7 @@ void TRAWImportForm::load(const QString& path)
         result = decodeRawFile(path, decodeOptionsOf(current), host, &picture_);
     }
     loading_ = false;
+    host_ = nullptr;
     Button1->setEnabled(true);
     whiteBalanceLocked_ = result.info.shot.lockWhiteBalance != 0;
     refreshCustomEdits();
@@ -409,6 +415,8 @@ int TRAWImportForm::liveAdjust(RawLiveParams& params)
     setTuning(savedTuning_);
     QCoreApplication::processEvents();
     showPicture();
+    if (host_ != nullptr)
+        rawHistogram_ = host_->displayHistogram();
     showHistograms(rawHistogram_);
     refreshCustomEdits();
     showPreview();

@@ -27,6 +27,8 @@ class QSlider;
 
 namespace raw {
 
+class RawHookHost;
+
 // What the window keeps for the whole program run.
 struct RawImportState {
     QString currentRawFile; // name without folder of the RAW file last opened
@@ -82,6 +84,7 @@ private:
     imaging::Picture picture_;
     RawTuning savedTuning_;
     std::vector<uint32_t> rawHistogram_;
+    const RawHookHost* host_ = nullptr; // of the load running
     QString handOverFile_;
     QEventLoop* waiting_ = nullptr;
     bool retryTag_ = false;

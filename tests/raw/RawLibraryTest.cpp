@@ -201,27 +201,35 @@ std::array<double, 3> meanDifference(const QImage& a, const QImage& b)
 TEST_F(RawLibraryTest, DecodeIsCloseToDcrawEmuWithTheSameSettings)
 {
     KORVANI_REQUIRE_JUDGE("dcraw_emu");
-    const char* samples[] = {
-        "digicam_corpus/Canon/PowerShot G2/CRW_0304.CRW",
-        "imageio-test_images/Blackmagic.dng",
-        "digicam_corpus/Kodak/DC50/DC50IMG/DC0008L.KDC",
+    struct Case {
+        const char* sample;
+        bool half;
     };
-    for (const char* sample : samples) {
+    // Full size as well: the interpolated green must come through the post-interpolation hook
+    // unharmed.
+    const Case cases[] = {
+        {"digicam_corpus/Canon/PowerShot G2/CRW_0304.CRW", true},
+        {"digicam_corpus/Canon/PowerShot G2/CRW_0304.CRW", false},
+        {"imageio-test_images/Blackmagic.dng", true},
+        {"digicam_corpus/Kodak/DC50/DC50IMG/DC0008L.KDC", true},
+    };
+    for (const auto& [sample, half] : cases) {
         const QString source = testsupport::sampleOrFailure(sample);
         if (source.isEmpty())
             continue;
-        // Half size, camera white balance, sRGB, the library's own 1 % white point as dcraw has it.
+        // Camera white balance, sRGB, the library's own 1 % white point as dcraw has it.
         QTemporaryDir dir;
         const QString copy = dir.filePath("shot." + QFileInfo(source).suffix());
         ASSERT_TRUE(QFile::copy(source, copy));
-        ASSERT_EQ(testsupport::runProgram("dcraw_emu", {"-h", "-w", "-q", "1", "-o", "1", copy}, nullptr,
-                                          nullptr, 60000),
-                  0);
+        QStringList args{"-w", "-q", "1", "-o", "1", copy};
+        if (half)
+            args.prepend("-h");
+        ASSERT_EQ(testsupport::runProgram("dcraw_emu", args, nullptr, nullptr, 60000), 0);
         const QImage judge(copy + ".ppm");
         ASSERT_FALSE(judge.isNull()) << sample;
 
         RawDecodeOptions options = raw::importDecodeOptions();
-        options.halfSize = 1;
+        options.halfSize = half ? 1 : 0;
         options.autoBrightMode = 0;
         raw::RawHookHost host;
         const raw::RawDecodeResult ours = raw::decodeRawFile(source, options, host);
@@ -230,7 +238,7 @@ TEST_F(RawLibraryTest, DecodeIsCloseToDcrawEmuWithTheSameSettings)
         const auto difference = meanDifference(ours.picture.image(), judge);
         const auto means = channelMeans(judge);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_LT(difference[c], 3.0) << sample << " channel " << c;
+            EXPECT_LT(difference[c], 3.0) << sample << (half ? " half" : " full") << " channel " << c;
             EXPECT_GT(means[c], 5.0) << sample << ": the judge's picture is not empty";
         }
     }

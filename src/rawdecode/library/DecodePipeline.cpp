@@ -337,6 +337,14 @@ int decode(const RawFileAccessTable* table, RawStream* stream, RawShotInfo* shot
         state.resampleHeight = uint16_t(std::min(frame.height, 65535));
         state.width = uint16_t(std::min(frame.width, 65535));
 
+        // A three-colour picture keeps leftovers of the second green in the fourth channel (LibRaw
+        // folds it into the first green before interpolating); cleared, it cannot mislead the
+        // green equalisation into darkening the interpolated green.
+        if (frame.colours == 3) {
+            const size_t pixels = size_t(frame.width) * frame.height;
+            for (size_t i = 0; i < pixels; ++i)
+                frame.image[i][3] = 0;
+        }
         if (hooks->postInterpolation != nullptr
             && hooks->postInterpolation(hooks, &frame.image, 1, frame.width, frame.height) != 0)
             return RAWDECODE_ABORTED;

@@ -107,6 +107,9 @@ TEST_F(RawImportFormTest, OkHandsThePictureToTheEditorAsANewEntryEachTime)
                 EXPECT_FALSE(part<QPushButton>(f, "Button1")->isEnabled());
                 EXPECT_TRUE(part<QWidget>(f, "MainPanel")->isVisible());
                 EXPECT_EQ(part<QLabel>(f, "LDim")->text(), "Resolution: 768x512");
+                // Both histograms while the library waits.
+                EXPECT_TRUE(part<QLabel>(f, "LHistIn")->text().endsWith("Of Image - (RAW)"));
+                EXPECT_TRUE(part<QLabel>(f, "LHistOut")->text().endsWith("Of Image - (BMP)"));
                 part<QPushButton>(f, "BFinish")->click();
                 return true;
             });
