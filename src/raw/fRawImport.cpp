@@ -24,8 +24,11 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace raw {
@@ -208,6 +211,15 @@ TRAWImportForm::TRAWImportForm(RawImportState& state, const QString& workFolder,
     connect(BFinish, &QPushButton::clicked, this, &TRAWImportForm::finishClicked);
     connect(AbortBitBtn, &QPushButton::clicked, this, &TRAWImportForm::reject);
 
+    // Each list's drop-down is as wide as its longest entry.
+    for (QComboBox* list : {CBColorsx, CBNRx, CBQualityx}) {
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        if (list->count() > list->maxVisibleItems())
+            widest += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        list->view()->setMinimumWidth(widest + 8 + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
     setTabOrder(Button1, CTBContrastx);
     finishBuilding();
 }

@@ -373,6 +373,8 @@ int decode(const RawFileAccessTable* table, RawStream* stream, RawShotInfo* shot
             if (abortFlag != nullptr && *abortFlag)
                 return RAWDECODE_ABORTED;
             render(hooks, state.options, frame, tone, rows);
+            if (hooks->progress != nullptr)
+                hooks->progress(-1, 0, 0, hooks->userData, "Done");
             if (!live)
                 return RAWDECODE_OK;
             RawLiveParams params{};
