@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -438,10 +439,13 @@ int TRAWImportForm::liveAdjust(RawLiveParams& params)
 
     retryTag_ = okTag_ = false;
     if (!finishAfterLoad_ && !abortAfterLoad_) {
+        // The user works while the library waits: the ordinary cursor over the load's wait cursor.
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         QEventLoop loop;
         waiting_ = &loop;
         loop.exec();
         waiting_ = nullptr;
+        QGuiApplication::restoreOverrideCursor();
     }
     const int verdict = retryTag_ ? 1 : 0;
     params = liveParamsOf(tuning());

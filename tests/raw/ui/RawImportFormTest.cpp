@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,7 @@ TEST_F(RawImportFormTest, OkHandsThePictureToTheEditorAsANewEntryEachTime)
             EXPECT_FALSE(part<QPushButton>(form, "BFinish")->isEnabled());
             openWhileWaiting(form, file, [&](TRAWImportForm& f) {
                 waited = true;
+                EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
                 // No second decode can start inside the first.
                 EXPECT_FALSE(part<QPushButton>(f, "Button1")->isEnabled());
                 EXPECT_TRUE(part<QWidget>(f, "MainPanel")->isVisible());
@@ -115,6 +117,7 @@ TEST_F(RawImportFormTest, OkHandsThePictureToTheEditorAsANewEntryEachTime)
             });
         });
         EXPECT_TRUE(waited);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         const QString bmp = session().workTempFolder() + QStringLiteral("A-%1.bmp").arg(round);
         EXPECT_TRUE(QFile::exists(bmp)) << bmp.toStdString();
         EXPECT_EQ(session().workingFile(), session().workTempFolder() + QStringLiteral("A-%1.jpg").arg(round));
