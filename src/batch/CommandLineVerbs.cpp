@@ -4,6 +4,7 @@
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
 #include "batch/PictureOperations.h"
+#include "batch/RawVerbs.h"
 
 namespace batch {
 
@@ -17,6 +18,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(operation));
         for (VerbSpec& measuring : expertVerbs())
             all.push_back(std::move(measuring));
+        for (VerbSpec& rawVerb : rawVerbs())
+            all.push_back(std::move(rawVerb));
         return all;
     }();
     return verbs;

@@ -445,6 +445,28 @@ QString EditorSession::addNewPicture(const imaging::Picture& picture, const QStr
     return path;
 }
 
+QString EditorSession::addImportedPicture(const QString& picture)
+{
+    const QFileInfo info(picture);
+    const QString path = info.absolutePath() + '/' + info.completeBaseName() + QStringLiteral(".jpg");
+    try {
+        const imaging::Picture loaded = imaging::loadPicture(picture);
+        imaging::savePicture(loaded, path, imaging::SaveJpeg, 24, 0); // quality 100
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (!appendEntry(path, QString())) {
+        QFile::remove(path);
+        return {};
+    }
+    workingFile_ = path;
+    shownFile_.clear();
+    currentIndex_ = int(entries_.size()) - 1;
+    selectEntry(currentIndex_);
+    newPictureFlag_ = true;
+    return path;
+}
+
 QString EditorSession::addNewPictureFromImage(const QImage& image)
 {
     if (image.isNull())

@@ -229,6 +229,10 @@ public:
     QString addNewPicture(const imaging::Picture& picture, const QString& stem = QStringLiteral("new-"));
     // The same for a clipboard image (alpha flattened onto white); empty for a null image.
     QString addNewPictureFromImage(const QImage& image);
+    // The RAW import's hand-back: writes a JPEG copy (quality 100) of the BMP `picture` under
+    // the same name with ".jpg", makes it the working file, appends, selects and shows its
+    // entry. Returns the working file; empty on failure (nothing changed).
+    QString addImportedPicture(const QString& picture);
     // A picture of the given size filled with a colour ("Neues Bild").
     QString addNewBlankPicture(int width, int height, QRgb colour);
 

@@ -123,6 +123,8 @@ public:
     // ---- for registered tools ---------------------------------------------------------------
     // Brings view, list and commands in step after a tool changed the working picture.
     void refreshPictureState();
+    // Shows a picture a tool added to the list (its working file; empty: it could not be added).
+    void afterNewPicture(const QString& workingFile);
     // Shows the sentence of a change that failed or could not be written (nothing otherwise).
     void reportChange(const ChangeResult& change);
     // The help page of the interface language at a topic ("help-expert"): a file URL with the
@@ -220,7 +222,6 @@ private:
     // opening, saving, new pictures (fBildModulFiles.cpp)
     bool askToSaveChanges(bool closing);
     void reportOpenResult(const OpenResult& result, bool series);
-    void afterNewPicture(const QString& workingFile);
     void seriesProgress(int done, int count, const QString& fileName);
     void clearProgress();
 

@@ -8,6 +8,7 @@
 #include "effects/ui/PresetEffectsTool.h"
 #include "expert/ui/ExpertCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
+#include "raw/ui/RawImportCommands.h"
 
 namespace korvani {
 
@@ -22,6 +23,7 @@ editor::ToolRegistry allTools()
     manual::registerManualEffectsCommands(tools);
     composition::registerFrameCommands(tools);
     expert::registerExpertCommands(tools);
+    raw::registerRawImportCommands(tools);
     return tools;
 }
 
