@@ -798,6 +798,129 @@
     </message>
 </context>
 <context>
+    <name>composition::TTextForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Shadow colour</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Pick colour from picture</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Now click the colour you want in the picture!</translation>
+    </message>
+    <message>
+        <source>Ausrichtung mehrzeiliger Text</source>
+        <translation>Alignment of multi-line text</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Linksbündig</source>
+        <translation>Left-aligned</translation>
+    </message>
+    <message>
+        <source>Rechtsbündig</source>
+        <translation>Right-aligned</translation>
+    </message>
+    <message>
+        <source>Texteffekt -bitte auswählen - </source>
+        <translation>Text effect - please choose - </translation>
+    </message>
+    <message>
+        <source>kein Effekt</source>
+        <translation>no effect</translation>
+    </message>
+    <message>
+        <source>Eingesetzt leicht</source>
+        <translation>Inset light</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra leicht</source>
+        <translation>Inset extra light</translation>
+    </message>
+    <message>
+        <source>Eingesetzt fett</source>
+        <translation>Inset heavy</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra fett</source>
+        <translation>Inset extra heavy</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben leicht</source>
+        <translation>Raised light</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben fett</source>
+        <translation>Raised heavy</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra fett</source>
+        <translation>Raised extra heavy</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra leicht</source>
+        <translation>Raised extra light</translation>
+    </message>
+    <message>
+        <source>Schatten fallend</source>
+        <translation>Drop shadow</translation>
+    </message>
+    <message>
+        <source>Schatten Block</source>
+        <translation>Block shadow</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Shadow and outline</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Shadow distance</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Your text</translation>
+    </message>
+    <message>
+        <source>Rotation nur mit einzeiligem Text möglich!</source>
+        <translation>Rotation is only possible with single-line text!</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+</context>
+<context>
     <name>composition::TWasserzeichenForm</name>
     <message>
         <source>Wasserzeichen</source>

@@ -798,6 +798,129 @@
     </message>
 </context>
 <context>
+    <name>composition::TTextForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Color de luz</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Color de sombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Tomar color de la imagen</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>¡Haga clic ahora en el color deseado de la imagen!</translation>
+    </message>
+    <message>
+        <source>Ausrichtung mehrzeiliger Text</source>
+        <translation>Alineación del texto de varias líneas</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Linksbündig</source>
+        <translation>Alineado a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rechtsbündig</source>
+        <translation>Alineado a la derecha</translation>
+    </message>
+    <message>
+        <source>Texteffekt -bitte auswählen - </source>
+        <translation>Efecto de texto - elija uno - </translation>
+    </message>
+    <message>
+        <source>kein Effekt</source>
+        <translation>sin efecto</translation>
+    </message>
+    <message>
+        <source>Eingesetzt leicht</source>
+        <translation>Hundido suave</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra leicht</source>
+        <translation>Hundido muy suave</translation>
+    </message>
+    <message>
+        <source>Eingesetzt fett</source>
+        <translation>Hundido fuerte</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra fett</source>
+        <translation>Hundido muy fuerte</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben leicht</source>
+        <translation>En relieve suave</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben fett</source>
+        <translation>En relieve fuerte</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra fett</source>
+        <translation>En relieve muy fuerte</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra leicht</source>
+        <translation>En relieve muy suave</translation>
+    </message>
+    <message>
+        <source>Schatten fallend</source>
+        <translation>Sombra proyectada</translation>
+    </message>
+    <message>
+        <source>Schatten Block</source>
+        <translation>Sombra en bloque</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Sombra y contorno</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distancia de la sombra</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Su texto</translation>
+    </message>
+    <message>
+        <source>Rotation nur mit einzeiligem Text möglich!</source>
+        <translation>¡La rotación solo es posible con texto de una línea!</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+</context>
+<context>
     <name>composition::TWasserzeichenForm</name>
     <message>
         <source>Wasserzeichen</source>

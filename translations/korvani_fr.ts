@@ -798,6 +798,129 @@
     </message>
 </context>
 <context>
+    <name>composition::TTextForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de lumière</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Prendre la couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Cliquez maintenant sur la couleur souhaitée dans l&apos;image !</translation>
+    </message>
+    <message>
+        <source>Ausrichtung mehrzeiliger Text</source>
+        <translation>Alignement du texte sur plusieurs lignes</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Linksbündig</source>
+        <translation>Aligné à gauche</translation>
+    </message>
+    <message>
+        <source>Rechtsbündig</source>
+        <translation>Aligné à droite</translation>
+    </message>
+    <message>
+        <source>Texteffekt -bitte auswählen - </source>
+        <translation>Effet de texte - veuillez choisir - </translation>
+    </message>
+    <message>
+        <source>kein Effekt</source>
+        <translation>aucun effet</translation>
+    </message>
+    <message>
+        <source>Eingesetzt leicht</source>
+        <translation>Incrusté léger</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra leicht</source>
+        <translation>Incrusté très léger</translation>
+    </message>
+    <message>
+        <source>Eingesetzt fett</source>
+        <translation>Incrusté marqué</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra fett</source>
+        <translation>Incrusté très marqué</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben leicht</source>
+        <translation>En relief léger</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben fett</source>
+        <translation>En relief marqué</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra fett</source>
+        <translation>En relief très marqué</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra leicht</source>
+        <translation>En relief très léger</translation>
+    </message>
+    <message>
+        <source>Schatten fallend</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Schatten Block</source>
+        <translation>Ombre en bloc</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Ombre et contour</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distance de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Votre texte</translation>
+    </message>
+    <message>
+        <source>Rotation nur mit einzeiligem Text möglich!</source>
+        <translation>La rotation n&apos;est possible qu&apos;avec un texte d&apos;une seule ligne !</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
     <name>composition::TWasserzeichenForm</name>
     <message>
         <source>Wasserzeichen</source>

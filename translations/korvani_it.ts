@@ -798,6 +798,129 @@
     </message>
 </context>
 <context>
+    <name>composition::TTextForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Colore della luce</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Colore dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Preleva colore dall&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Ora fai clic sul colore desiderato nell&apos;immagine!</translation>
+    </message>
+    <message>
+        <source>Ausrichtung mehrzeiliger Text</source>
+        <translation>Allineamento del testo su più righe</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrato</translation>
+    </message>
+    <message>
+        <source>Linksbündig</source>
+        <translation>Allineato a sinistra</translation>
+    </message>
+    <message>
+        <source>Rechtsbündig</source>
+        <translation>Allineato a destra</translation>
+    </message>
+    <message>
+        <source>Texteffekt -bitte auswählen - </source>
+        <translation>Effetto testo - sceglierne uno - </translation>
+    </message>
+    <message>
+        <source>kein Effekt</source>
+        <translation>nessun effetto</translation>
+    </message>
+    <message>
+        <source>Eingesetzt leicht</source>
+        <translation>Incassato leggero</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra leicht</source>
+        <translation>Incassato molto leggero</translation>
+    </message>
+    <message>
+        <source>Eingesetzt fett</source>
+        <translation>Incassato marcato</translation>
+    </message>
+    <message>
+        <source>Eingesetzt extra fett</source>
+        <translation>Incassato molto marcato</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben leicht</source>
+        <translation>In rilievo leggero</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben fett</source>
+        <translation>In rilievo marcato</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra fett</source>
+        <translation>In rilievo molto marcato</translation>
+    </message>
+    <message>
+        <source>Hervorgehoben extra leicht</source>
+        <translation>In rilievo molto leggero</translation>
+    </message>
+    <message>
+        <source>Schatten fallend</source>
+        <translation>Ombra portata</translation>
+    </message>
+    <message>
+        <source>Schatten Block</source>
+        <translation>Ombra a blocco</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Ombra e contorno</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distanza dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Il tuo testo</translation>
+    </message>
+    <message>
+        <source>Rotation nur mit einzeiligem Text möglich!</source>
+        <translation>La rotazione è possibile solo con testo su una riga!</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
     <name>composition::TWasserzeichenForm</name>
     <message>
         <source>Wasserzeichen</source>

@@ -1,6 +1,7 @@
 #include "ToolRegistration.h"
 
 #include "composition/ui/FrameCommands.h"
+#include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/ui/LightReflectionTool.h"
 #include "effects/ui/PaintingTool.h"
@@ -22,6 +23,7 @@ editor::ToolRegistry allTools()
     effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
     composition::registerFrameCommands(tools);
+    composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     return tools;
