@@ -15,18 +15,6 @@
 namespace batch {
 namespace {
 
-VerbSpec verb(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
-              const QString& help, std::function<int(VerbCall&, QTextStream&)> run)
-{
-    VerbSpec v;
-    v.name = name;
-    v.arguments = std::move(arguments);
-    v.options = std::move(options);
-    v.help = help;
-    v.run = std::move(run);
-    return v;
-}
-
 int runInfo(VerbCall& call, QTextStream& out)
 {
     readArguments(call);

@@ -64,6 +64,18 @@ Parameter requiredOption(const QString& name, Parameter value)
     return p;
 }
 
+VerbSpec verb(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
+              const QString& help, std::function<int(VerbCall&, QTextStream&)> run)
+{
+    VerbSpec v;
+    v.name = name;
+    v.arguments = std::move(arguments);
+    v.options = std::move(options);
+    v.help = help;
+    v.run = std::move(run);
+    return v;
+}
+
 Parameter flag(const QString& name)
 {
     Parameter p;

@@ -73,6 +73,10 @@ struct VerbSpec {
     bool drawsText = false;
 };
 
+// A verb of the Files group: its arguments, options, help line and what it runs.
+VerbSpec verb(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
+              const QString& help, std::function<int(VerbCall&, QTextStream&)> run);
+
 // "0..200"
 QString rangeText(qint64 minimum, qint64 maximum);
 

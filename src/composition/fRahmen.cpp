@@ -159,6 +159,7 @@ void TRahmenForm::showResultControls(bool shown)
                                                       PositionGroupBox, RotateBitBtn, SaveBitBtn})
         w->setVisible(shown);
     SaveBitBtn->setEnabled(!result_.isNull());
+    adjustSize(); // no empty space where the hidden controls were
 }
 
 void TRahmenForm::BitBtn1Click()

@@ -417,6 +417,20 @@ OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallba
 
 // ---- new pictures --------------------------------------------------------------------------
 
+QString EditorSession::listNewPicture(const QString& path)
+{
+    if (!appendEntry(path, QString())) {
+        QFile::remove(path);
+        return {};
+    }
+    workingFile_ = path;
+    shownFile_.clear();
+    currentIndex_ = int(entries_.size()) - 1;
+    selectEntry(currentIndex_);
+    newPictureFlag_ = true;
+    return path;
+}
+
 QString EditorSession::addNewPicture(const imaging::Picture& picture, const QString& stem)
 {
     if (picture.isNull())
@@ -433,16 +447,7 @@ QString EditorSession::addNewPicture(const imaging::Picture& picture, const QStr
     } catch (const std::exception&) {
         return {};
     }
-    if (!appendEntry(path, QString())) {
-        QFile::remove(path);
-        return {};
-    }
-    workingFile_ = path;
-    shownFile_.clear();
-    currentIndex_ = int(entries_.size()) - 1;
-    selectEntry(currentIndex_);
-    newPictureFlag_ = true;
-    return path;
+    return listNewPicture(path);
 }
 
 QString EditorSession::addImportedPicture(const QString& picture)
@@ -455,16 +460,7 @@ QString EditorSession::addImportedPicture(const QString& picture)
     } catch (const std::exception&) {
         return {};
     }
-    if (!appendEntry(path, QString())) {
-        QFile::remove(path);
-        return {};
-    }
-    workingFile_ = path;
-    shownFile_.clear();
-    currentIndex_ = int(entries_.size()) - 1;
-    selectEntry(currentIndex_);
-    newPictureFlag_ = true;
-    return path;
+    return listNewPicture(path);
 }
 
 QString EditorSession::addNewPictureFromImage(const QImage& image)

@@ -311,6 +311,9 @@ private:
     QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed,
                        const imaging::Picture& decoded = {});
     bool appendEntry(const QString& workingFile, const QString& sourcePath);
+    // Lists a new picture's working file as the selected entry with the new-picture flag; empty
+    // (and the file removed) when it cannot be listed.
+    QString listNewPicture(const QString& path);
     bool refreshEntryThumbnail(FileListEntry& entry);
     bool isProtectedFolder(const QString& folder) const;
     bool isInWorkFolder(const QString& path) const;

@@ -50,7 +50,9 @@ TransformHandle makeTransform(void* source, Layout layout)
 // How one profile's colours reach sRGB, made once and kept.
 class Conversion {
 public:
-    explicit Conversion(const QByteArray& profile) : profile_(profile)
+    // The cache outlives the caller's bytes, which may be a view of someone else's memory
+    // (QByteArray::fromRawData), so the key is a copy of its own.
+    explicit Conversion(const QByteArray& profile) : profile_(profile.constData(), profile.size())
     {
         const ProfileHandle handle(cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size())));
         if (!handle || cmsGetColorSpace(handle.get()) != cmsSigRgbData)
