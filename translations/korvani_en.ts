@@ -2576,6 +2576,85 @@
     </message>
 </context>
 <context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Draw - Retouch - Airbrush</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Brush colour</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Pick colour from picture</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Now click the colour you want in the picture!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Round (soft)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Square (soft)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

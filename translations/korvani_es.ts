@@ -2576,6 +2576,85 @@
     </message>
 </context>
 <context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Dibujar - Retocar - Aerógrafo</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Color del pincel</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Tomar color de la imagen</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>¡Haga clic ahora en el color deseado de la imagen!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pincel</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Redondo (suave)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Cuadrado (suave)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

@@ -2576,6 +2576,85 @@
     </message>
 </context>
 <context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Dessiner - Retoucher - Aérographe</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Couleur du pinceau</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Prélever la couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Cliquez maintenant sur la couleur souhaitée dans l'image !</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bord doux du pinceau</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forme du pinceau</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Rond (doux)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Carré (doux)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>

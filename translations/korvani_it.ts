@@ -2576,6 +2576,85 @@
     </message>
 </context>
 <context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Disegna - Ritocca - Aerografo</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Colore del pennello</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Preleva colore dall'immagine</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Ora fate clic sul colore desiderato nell'immagine!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pennello</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Rotondo (morbido)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Quadrato (morbido)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>manual::TBildModulZudEffects</name>
     <message>
         <source>Helligkeit - Kontrast - Farbe</source>
