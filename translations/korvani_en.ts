@@ -1953,6 +1953,69 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Clone stamp</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Click into the picture to choose the copy source</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Click somewhere else in the picture to start copying</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>End current copying</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Stamp shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>

@@ -1953,6 +1953,69 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampón de clonar</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Haga clic en la imagen para elegir el origen de la copia</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Haga clic en otro lugar de la imagen para empezar a copiar</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Terminar la copia actual</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forma del tampón</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>

@@ -1953,6 +1953,69 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampon de duplication</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Cliquez dans l'image pour choisir la source de la copie</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Cliquez à un autre endroit de l'image pour commencer la copie</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Terminer la copie en cours</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forme du tampon</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bord doux du pinceau</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>L'image n'a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n'a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2591,11 +2654,11 @@
     </message>
     <message>
         <source>Farbe aus Bild ermitteln</source>
-        <translation>Prélever la couleur dans l'image</translation>
+        <translation>Prélever la couleur dans l&apos;image</translation>
     </message>
     <message>
         <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
-        <translation>Cliquez maintenant sur la couleur souhaitée dans l'image !</translation>
+        <translation>Cliquez maintenant sur la couleur souhaitée dans l&apos;image !</translation>
     </message>
     <message>
         <source>Pinsel</source>

@@ -1953,6 +1953,69 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Fate clic nell'immagine per scegliere la sorgente della copia</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Fate clic in un altro punto dell'immagine per iniziare a copiare</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Termina la copia attuale</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forma del timbro</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l'immagine.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2591,11 +2654,11 @@
     </message>
     <message>
         <source>Farbe aus Bild ermitteln</source>
-        <translation>Preleva colore dall'immagine</translation>
+        <translation>Preleva colore dall&apos;immagine</translation>
     </message>
     <message>
         <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
-        <translation>Ora fate clic sul colore desiderato nell'immagine!</translation>
+        <translation>Ora fate clic sul colore desiderato nell&apos;immagine!</translation>
     </message>
     <message>
         <source>Pinsel</source>

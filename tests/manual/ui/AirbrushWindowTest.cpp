@@ -10,13 +10,13 @@
 #include "manual/ui/AirbrushCommands.h"
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/PictureDrag.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -32,22 +32,7 @@ QRgb pixel(const imaging::Picture& picture, int x, int y)
     return qRgb(p[2], p[1], p[0]);
 }
 
-void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// Presses the left button over the first picture pixel, moves over the others and lets go.
-void drag(widgets::PictureView* view, const std::vector<QPoint>& pixels)
-{
-    auto at = [view](QPoint p) { return view->pictureToViewport(QPointF(p) + QPointF(0.5, 0.5)); };
-    QWidget* viewport = view->viewport();
-    send(viewport, QEvent::MouseButtonPress, at(pixels.front()), Qt::LeftButton, Qt::LeftButton);
-    for (size_t i = 1; i < pixels.size(); ++i)
-        send(viewport, QEvent::MouseMove, at(pixels[i]), Qt::NoButton, Qt::LeftButton);
-    send(viewport, QEvent::MouseButtonRelease, at(pixels.back()), Qt::LeftButton, Qt::NoButton);
-}
+using widgetstest::dragOver;
 
 class AirbrushWindowTest : public EditorWindowTest {
 protected:
@@ -104,7 +89,7 @@ TEST_F(AirbrushWindowTest, PaintedStrokesComeBackAsOneUndoStepAndTheBrushIsRemem
         form.ColorBtn->click();
         EXPECT_EQ(form.ColorPanel->text(), QStringLiteral("  R:0  G:0  B:255"));
 
-        drag(form.ImageEnView, {{10, 10}, {20, 10}, {40, 10}});
+        dragOver(form.ImageEnView, {{10, 10}, {20, 10}, {40, 10}});
         EXPECT_EQ(pixel(form.result(), 25, 10), qRgb(0, 0, 255));
         EXPECT_EQ(pixel(form.result(), 25, 20), pixel(before, 25, 20));
         EXPECT_TRUE(form.UndoBtn->isEnabled());
@@ -114,7 +99,7 @@ TEST_F(AirbrushWindowTest, PaintedStrokesComeBackAsOneUndoStepAndTheBrushIsRemem
         EXPECT_TRUE(form.result() == before);
         EXPECT_FALSE(form.UndoBtn->isEnabled());
 
-        drag(form.ImageEnView, {{10, 30}, {50, 30}});
+        dragOver(form.ImageEnView, {{10, 30}, {50, 30}});
         QTest::keyClick(&form, Qt::Key_Return);
     });
     dialogs().queueColour(QColor(0, 0, 255));
@@ -158,7 +143,7 @@ TEST_F(AirbrushWindowTest, StoredBrushAndPickedColourThenEscapeLeavesThePicture)
         EXPECT_TRUE(form.PickerHelpLabel->isVisible());
         EXPECT_FALSE(form.OkBtn->isVisible());
         EXPECT_FALSE(form.BrushGroupBox->isVisible());
-        drag(form.ImageEnView, {{7, 5}});
+        dragOver(form.ImageEnView, {{7, 5}});
         EXPECT_FALSE(form.pickingColour());
         EXPECT_FALSE(form.PickerHelpLabel->isVisible());
         EXPECT_TRUE(form.OkBtn->isVisible());
@@ -170,7 +155,7 @@ TEST_F(AirbrushWindowTest, StoredBrushAndPickedColourThenEscapeLeavesThePicture)
                                                .arg(qBlue(picked)));
         EXPECT_EQ(form.brushTool()->brush().colour, picked);
 
-        drag(form.ImageEnView, {{10, 10}, {40, 30}});
+        dragOver(form.ImageEnView, {{10, 10}, {40, 30}});
         EXPECT_FALSE(form.result() == before);
         QTest::keyClick(&form, Qt::Key_Escape);
     });
