@@ -2016,6 +2016,89 @@
     </message>
 </context>
 <context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Effect brush</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>More colour</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Less colour</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Tint colour</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Effect strength</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>

@@ -2016,6 +2016,89 @@
     </message>
 </context>
 <context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pincel de efectos</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>Más color</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Menos color</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Teñir</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Color para teñir</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pincel</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensidad del efecto</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>

@@ -1960,11 +1960,11 @@
     </message>
     <message>
         <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
-        <translation>1. Fate clic nell'immagine per scegliere la sorgente della copia</translation>
+        <translation>1. Fate clic nell&apos;immagine per scegliere la sorgente della copia</translation>
     </message>
     <message>
         <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
-        <translation>2. Fate clic in un altro punto dell'immagine per iniziare a copiare</translation>
+        <translation>2. Fate clic in un altro punto dell&apos;immagine per iniziare a copiare</translation>
     </message>
     <message>
         <source>Aktuelles Kopieren beenden</source>
@@ -1993,6 +1993,89 @@
     <message>
         <source>Transparenz</source>
         <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pennello effetti</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Schiarisci</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>Più colore</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Meno colore</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Colora</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Colore per colorare</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pennello</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensità dell'effetto</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Rückgängig</source>

@@ -6,6 +6,7 @@
 #include "expert/fAutoGeraderichten.h"
 #include "expert/fAutoGeraderichten_Absicherung.h"
 #include "expert/fCloneBrush.h"
+#include "expert/fEffektpinsel.h"
 #include "expert/fExpertEffects.h"
 #include "expert/fHistogramm.h"
 #include "expert/fRadialStretch.h"
@@ -40,6 +41,11 @@ void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOve
     chooser.setTileAction(ExpertTile::CloneBrush, [&handOver, look, parent, &dialogs] {
         handOver.asNewPicture = false;
         TCloneBrushForm window(handOver, look, parent);
+        dialogs.runModal(&window);
+    });
+    chooser.setTileAction(ExpertTile::EffectBrush, [&handOver, look, parent, &dialogs] {
+        handOver.asNewPicture = false;
+        TEffektpinselForm window(handOver, look, parent);
         dialogs.runModal(&window);
     });
     chooser.setTileAction(ExpertTile::Histogram, [&handOver, &memory, look, parent, &dialogs] {

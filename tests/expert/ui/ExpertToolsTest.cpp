@@ -8,6 +8,7 @@
 #include "expert/fAutoGeraderichten.h"
 #include "expert/fAutoGeraderichten_Absicherung.h"
 #include "expert/fCloneBrush.h"
+#include "expert/fEffektpinsel.h"
 #include "expert/fExpertEffects.h"
 #include "expert/fHistogramm.h"
 #include "expert/fHistogrammData.h"
@@ -91,9 +92,8 @@ TEST_F(ExpertToolsTest, ChooserOffersTheToolsThatExist)
     dialogs().queueModal([](QDialog* d) {
         auto* chooser = qobject_cast<TSeletctExpertEffectsForm*>(d);
         ASSERT_NE(chooser, nullptr);
-        for (ExpertTile tile : {ExpertTile::CutOut, ExpertTile::EffectBrush})
-            EXPECT_FALSE(chooser->tileFrame(tile)->isEnabled()) << int(tile);
-        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::CloneBrush, ExpertTile::Radial,
+        EXPECT_FALSE(chooser->tileFrame(ExpertTile::CutOut)->isEnabled());
+        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::CloneBrush, ExpertTile::EffectBrush, ExpertTile::Radial,
                                 ExpertTile::RadialStretch, ExpertTile::Straighten, ExpertTile::Histogram})
             EXPECT_TRUE(chooser->tileFrame(tile)->isEnabled()) << int(tile);
         EXPECT_EQ(chooser->tileCaption(ExpertTile::Masks)->text(),
@@ -305,6 +305,53 @@ TEST_F(ExpertToolsTest, CloneBrushCopiesFromTheSourcePointAndComesBackWithOneUnd
     const imaging::Picture after = session().workingPicture();
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(after.scanLine(50)[3 * 110 + c], before.scanLine(20)[3 * 30 + c], 24) << c;
+}
+
+TEST_F(ExpertToolsTest, EffectBrushPaintsTheChosenEffectAndComesBackWithOneUndoStep)
+{
+    openPicture();
+    const imaging::Picture before = session().workingPicture();
+    throughTile<TEffektpinselForm>(ExpertTile::EffectBrush, [&](TEffektpinselForm& w) {
+        const imaging::Picture start = w.picture();
+        EXPECT_TRUE(w.EffectRadioButtons[0]->isChecked());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 179);
+        EXPECT_EQ(w.SizeTrackBar->value(), 100);
+        EXPECT_EQ(w.RandTrackBar->value(), 20);
+        EXPECT_TRUE(w.RoundRadioButton->isChecked());
+        EXPECT_FALSE(w.TintColourBtn->isVisible());
+        EXPECT_FALSE(w.SaveBitBtn->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Return); // nothing painted yet
+        EXPECT_TRUE(w.isVisible());
+
+        w.EffectRadioButtons[4]->click(); // Einfärben
+        EXPECT_TRUE(w.TintColourBtn->isVisible());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 180);
+        EXPECT_EQ(w.brushTool()->brush().colour, qRgb(0, 0, 255));
+        w.TintColourBtn->click();
+        EXPECT_EQ(w.brushTool()->brush().colour, qRgb(255, 128, 0));
+        w.EffectRadioButtons[3]->click(); // Weniger Farbe
+        EXPECT_FALSE(w.TintColourBtn->isVisible());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 100);
+        EXPECT_EQ(w.brushTool()->brush().blend, fx::BrushBlend::HslSaturation);
+
+        w.StrengthTrackBar->setValue(255);
+        w.SquareRadioButton->click();
+        w.RandTrackBar->setValue(0);
+        w.SizeTrackBar->setValue(10);
+        widgetstest::dragOver(w.View, {{50, 50}, {90, 50}});
+        const uchar* was = start.scanLine(50) + 3 * 70;
+        const uchar* now = w.picture().scanLine(50) + 3 * 70;
+        EXPECT_EQ(now[0], now[1]);
+        EXPECT_EQ(now[1], now[2]) << "grey";
+        EXPECT_EQ(now[0], int(std::nearbyint((std::max({was[0], was[1], was[2]}) + std::min({was[0], was[1], was[2]})) / 2.0)))
+            << "with the lightness it had";
+        EXPECT_TRUE(w.SaveBitBtn->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    dialogs().queueColour(QColor(255, 128, 0));
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 1);
+    EXPECT_FALSE(session().workingPicture() == before);
 }
 
 TEST_F(ExpertToolsTest, HistogramValuesListTheSelectionAndChangeNothing)
