@@ -5,6 +5,7 @@
 #include "batch/SaveByExtension.h"
 #include "batch/VerbCall.h"
 #include "fx/BrushStroke.h"
+#include "fx/ChromaKey.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
 
@@ -63,6 +64,55 @@ int runStroke(VerbCall& call, QTextStream&)
     return 0;
 }
 
+// --key is text so that it can be a required option; six hexadecimal digits, "#" allowed.
+QRgb keyColourOf(const VerbCall& c)
+{
+    QString hex = c.text("--key");
+    if (hex.startsWith(QLatin1Char('#')))
+        hex.remove(0, 1);
+    bool ok = hex.size() == 6;
+    const uint rgb = ok ? hex.toUInt(&ok, 16) : 0;
+    if (!ok)
+        usageError(c.verb(), QStringLiteral("--key needs six hexadecimal digits, not '%1'").arg(c.text("--key")));
+    return QRgb(0xff000000u | rgb);
+}
+
+int runChromaKey(VerbCall& call, QTextStream&)
+{
+    readArguments(call);
+    imaging::Picture picture = loadInputPicture(call, call.text("IN"), 32);
+    fx::ChromaKeyParameters key;
+    key.key = keyColourOf(call);
+    key.tolerance = call.integer("--tolerance");
+    key.saturation = call.integer("--saturation");
+    key.feather = call.integer("--feather");
+    fx::applyChromaKey(picture, key);
+    saveOutput(picture, call, imaging::SaveSettings{call.integer("--qf"), 32});
+    return 0;
+}
+
+VerbSpec chromaKeyVerb()
+{
+    using K = fx::ChromaKeyParameters;
+    const K defaults;
+    VerbSpec v = pictureOperation(QStringLiteral("chromakey"), {},
+                                  {requiredOption("--key", text("RRGGBB")),
+                                   option("--tolerance", wholeNumber("T", K::kMinTolerance, K::kMaxTolerance),
+                                          defaults.tolerance),
+                                   option("--saturation", wholeNumber("S", K::kMinSaturation, K::kMaxSaturation),
+                                          defaults.saturation),
+                                   option("--feather", wholeNumber("F", K::kMinFeather, K::kMaxFeather),
+                                          defaults.feather)},
+                                  QStringLiteral("make the pixels near the key colour transparent as the cut-out's "
+                                                 "paste window does: chroma distance up to T / 3000, saturation at "
+                                                 "least S (any for a white key), edge softened over F pixels; OUT "
+                                                 "keeps the transparency (PNG, or 32-bit BMP)"),
+                                  [](imaging::Picture&, const VerbCall&) {},
+                                  [](const VerbCall& c) { keyColourOf(c); });
+    v.run = runChromaKey;
+    return v;
+}
+
 } // namespace
 
 std::vector<VerbSpec> brushVerbs()
@@ -88,7 +138,7 @@ std::vector<VerbSpec> brushVerbs()
                             "opacity O of 255");
     v.check = checkStroke;
     v.run = runStroke;
-    return {v};
+    return {v, chromaKeyVerb()};
 }
 
 } // namespace batch

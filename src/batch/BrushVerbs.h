@@ -1,6 +1,6 @@
 #pragma once
 // korvani-cli stroke: one brush stroke through given points, as the airbrush and the effect
-// brush paint it.
+// brush paint it; chromakey: the cut-out's chroma key on a picture.
 
 #include "batch/VerbSpec.h"
 

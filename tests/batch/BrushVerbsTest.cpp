@@ -1,7 +1,9 @@
-// korvani-cli stroke: one brush stroke through the points, as the brush windows paint it.
+// korvani-cli stroke (one brush stroke through the points, as the brush windows paint it) and
+// chromakey (the cut-out's chroma key).
 #include "TestSupport.h"
 
 #include "fx/BrushStroke.h"
+#include "fx/ChromaKey.h"
 #include "imaging/Codecs.h"
 
 #include <QTemporaryDir>
@@ -62,6 +64,38 @@ TEST_F(BrushVerbs, MistakesGetOneClearLine)
     EXPECT_TRUE(err.startsWith("korvani-cli: stroke: the points need an X and a Y each")) << err.constData();
     EXPECT_EQ(cli({"stroke", in_, "--op", "multiply", "10", "20", "-o", out()}, &err), 2);
     EXPECT_TRUE(err.startsWith("korvani-cli: stroke: 'multiply' is no blend operation")) << err.constData();
+}
+
+TEST_F(BrushVerbs, ChromaKeyWritesTheTransparencyItComputes)
+{
+    imaging::Picture object(30, 20, 24, qRgb(0, 255, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 15; x < 30; ++x) {
+            uchar* p = object.scanLine(y) + 3 * x;
+            p[0] = 0;
+            p[1] = 0;
+            p[2] = 220;
+        }
+    const QString in = dir_.filePath("object.bmp");
+    imaging::savePicture(object, in, imaging::SaveBmp, 24, 4);
+    const QString png = dir_.filePath("cut.png");
+    ASSERT_EQ(cli({"chromakey", in, "--key", "00FF00", "--feather", "3", "-o", png}), 0);
+
+    imaging::Picture expected = imaging::Picture::fromImage(object.image(), 32);
+    fx::ChromaKeyParameters key;
+    key.key = qRgb(0, 255, 0);
+    key.feather = 3;
+    fx::applyChromaKey(expected, key);
+    const QImage written(png);
+    ASSERT_TRUE(written.hasAlphaChannel());
+    for (int x : {2, 15, 16, 25})
+        EXPECT_EQ(qAlpha(written.pixel(x, 10)), expected.scanLine(10)[4 * x + 3]) << x;
+    EXPECT_EQ(qAlpha(written.pixel(2, 10)), 0);
+    EXPECT_EQ(qAlpha(written.pixel(25, 10)), 255);
+
+    QByteArray err;
+    EXPECT_EQ(cli({"chromakey", in, "-o", png}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: chromakey: needs --key RRGGBB")) << err.constData();
 }
 
 } // namespace
