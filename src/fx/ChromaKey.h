@@ -10,6 +10,7 @@
 
 #include "imaging/Picture.h"
 
+#include <QRect>
 #include <QRgb>
 
 namespace fx {
@@ -35,5 +36,23 @@ int keySaturation(QRgb colour);
 
 // Works on a 32-bit picture; throws imaging::ImagingError for other depths.
 void applyChromaKey(imaging::Picture& picture, const ChromaKeyParameters& parameters);
+
+// The key colour a background area suggests.
+//
+// Samples are an even grid over the area, min(15, side) per direction (first and last at the
+// area's edges). Without an area the picture is cut into 3 x 3 cells; of each cell its middle
+// 66 % (by width and height) is sampled, and the cell whose samples have the smallest hue spread
+// (largest minus smallest hue in degrees, grey counting 0) wins; the first such cell on a tie.
+// The key is the rounded average of the winning samples, the tolerance 3 x the largest chroma
+// distance between the key and any pixel of the winning area (the slider takes
+// Trunc(tolerance * 1000)).
+struct KeyEstimate {
+    QRgb key = qRgb(0, 0, 0);
+    double tolerance = 0;
+    QRect area; // where it was taken
+};
+// `area` empty: the 3 x 3 search. 24- or 32-bit pictures; a null picture or an area outside it
+// gives a default estimate with an empty area.
+KeyEstimate estimateKeyColour(const imaging::Picture& picture, const QRect& area = {});
 
 } // namespace fx

@@ -106,4 +106,43 @@ TEST(ChromaKeyTest, FeatherSoftensTheEdgeOfWhatStays)
     EXPECT_LT(alphaAt(p, 14, 0), 255) << "the top row is an edge";
 }
 
+imaging::Picture filled(int w, int h, QRgb colour)
+{
+    return imaging::Picture(w, h, 24, colour);
+}
+
+void setPixel(imaging::Picture& p, int x, int y, QRgb c)
+{
+    uchar* q = p.scanLine(y) + 3 * x;
+    q[0] = uchar(qBlue(c));
+    q[1] = uchar(qGreen(c));
+    q[2] = uchar(qRed(c));
+}
+
+TEST(ChromaKeyTest, EstimateInAnAreaAveragesTheSamplesAndReachesEveryPixel)
+{
+    imaging::Picture p = filled(40, 30, qRgb(0, 200, 0));
+    // (8, 8) lies between the samples of the 20-pixel area at 5 (offsets 0, 1, 2, 4, ...).
+    setPixel(p, 8, 8, qRgb(30, 200, 30));
+    const fx::KeyEstimate e = fx::estimateKeyColour(p, QRect(5, 5, 20, 20));
+    EXPECT_EQ(e.key, qRgb(0, 200, 0));
+    EXPECT_DOUBLE_EQ(e.tolerance, 3 * fx::chromaDistance(qRgb(30, 200, 30), qRgb(0, 200, 0)));
+    EXPECT_EQ(e.area, QRect(5, 5, 20, 20));
+
+    EXPECT_TRUE(fx::estimateKeyColour(p, QRect(100, 100, 5, 5)).area.isEmpty()) << "outside the picture";
+}
+
+TEST(ChromaKeyTest, EstimateWithoutAreaTakesTheCellOfTheSteadiestHue)
+{
+    imaging::Picture p = filled(90, 60, qRgb(0, 0, 0));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x)
+            setPixel(p, x, y, x >= 60 && y >= 40 ? qRgb(20, 40, 220) : qRgb((x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256));
+    const fx::KeyEstimate e = fx::estimateKeyColour(p);
+    EXPECT_EQ(e.key, qRgb(20, 40, 220));
+    EXPECT_DOUBLE_EQ(e.tolerance, 0.0);
+    EXPECT_TRUE(QRect(60, 40, 30, 20).contains(e.area)) << e.area.x() << "," << e.area.y();
+    EXPECT_EQ(e.area.size(), QSize(20, 13)); // 66 % of 30 x 20
+}
+
 } // namespace
