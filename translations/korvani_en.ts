@@ -1953,6 +1953,152 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Clone stamp</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Click into the picture to choose the copy source</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Click somewhere else in the picture to start copying</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>End current copying</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Stamp shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Effect brush</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>More colour</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Less colour</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Tint colour</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Effect strength</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2573,6 +2719,85 @@
     <message>
         <source>Einpassen</source>
         <translation>Fit</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Draw - Retouch - Airbrush</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Brush colour</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Pick colour from picture</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Now click the colour you want in the picture!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Soft brush edge</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Round (soft)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Square (soft)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

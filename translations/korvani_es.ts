@@ -1953,6 +1953,152 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampón de clonar</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Haga clic en la imagen para elegir el origen de la copia</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Haga clic en otro lugar de la imagen para empezar a copiar</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Terminar la copia actual</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forma del tampón</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pincel de efectos</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>Más color</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Menos color</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Teñir</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Color para teñir</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pincel</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensidad del efecto</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2573,6 +2719,85 @@
     <message>
         <source>Einpassen</source>
         <translation>Ajustar</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Dibujar - Retocar - Aerógrafo</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Color del pincel</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Tomar color de la imagen</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>¡Haga clic ahora en el color deseado de la imagen!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Borde suave del pincel</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pincel</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Redondo (suave)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Cuadrado (suave)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

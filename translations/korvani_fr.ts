@@ -1953,6 +1953,152 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Tampon de duplication</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Cliquez dans l&apos;image pour choisir la source de la copie</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Cliquez à un autre endroit de l&apos;image pour commencer la copie</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Terminer la copie en cours</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forme du tampon</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bord doux du pinceau</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pinceau d'effets</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>Plus de couleur</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Moins de couleur</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Teinter</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forme du pinceau</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bord doux du pinceau</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensité de l'effet</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>L'image n'a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n'a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2573,6 +2719,85 @@
     <message>
         <source>Einpassen</source>
         <translation>Ajuster</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Dessiner - Retoucher - Aérographe</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Couleur du pinceau</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Prélever la couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Cliquez maintenant sur la couleur souhaitée dans l&apos;image !</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bord doux du pinceau</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forme du pinceau</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Rond (doux)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Carré (doux)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

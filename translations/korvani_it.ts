@@ -1953,6 +1953,152 @@
     </message>
 </context>
 <context>
+    <name>expert::TCloneBrushForm</name>
+    <message>
+        <source>Kopierstempel</source>
+        <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>1. Klicken Sie ins Bild, um  die Kopier-Quelle auszuwählen</source>
+        <translation>1. Fate clic nell&apos;immagine per scegliere la sorgente della copia</translation>
+    </message>
+    <message>
+        <source>2. Klicken Sie an einer anderer Stelle ins Bild um das Kopieren starten</source>
+        <translation>2. Fate clic in un altro punto dell&apos;immagine per iniziare a copiare</translation>
+    </message>
+    <message>
+        <source>Aktuelles Kopieren beenden</source>
+        <translation>Termina la copia attuale</translation>
+    </message>
+    <message>
+        <source>Stempel Form</source>
+        <translation>Forma del timbro</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TEffektpinselForm</name>
+    <message>
+        <source>Effektpinsel</source>
+        <translation>Pennello effetti</translation>
+    </message>
+    <message>
+        <source>Effekt</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Schiarisci</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Mehr Farbe</source>
+        <translation>Più colore</translation>
+    </message>
+    <message>
+        <source>Weniger Farbe</source>
+        <translation>Meno colore</translation>
+    </message>
+    <message>
+        <source>Einfärben</source>
+        <translation>Colora</translation>
+    </message>
+    <message>
+        <source>Farbe zum Einfärben</source>
+        <translation>Colore per colorare</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pennello</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Effektstärke</source>
+        <translation>Intensità dell'effetto</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere l'immagine.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
     <name>expert::TExpertFunctionsForm</name>
     <message>
         <source>Auswahl-Intensität</source>
@@ -2573,6 +2719,85 @@
     <message>
         <source>Einpassen</source>
         <translation>Adatta</translation>
+    </message>
+</context>
+<context>
+    <name>manual::TAirbrushForm</name>
+    <message>
+        <source>Zeichnen - Retuschieren - Airbrush</source>
+        <translation>Disegna - Ritocca - Aerografo</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Pinselfarbe</source>
+        <translation>Colore del pennello</translation>
+    </message>
+    <message>
+        <source>Farbe aus Bild ermitteln</source>
+        <translation>Preleva colore dall&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nun mit der Maus auf die gewünschte Farbe im Bild!</source>
+        <translation>Ora fate clic sul colore desiderato nell&apos;immagine!</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Weicher Pinselrand</source>
+        <translation>Bordo morbido del pennello</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Pinselform</source>
+        <translation>Forma del pennello</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rotondo</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Rund (weich)</source>
+        <translation>Rotondo (morbido)</translation>
+    </message>
+    <message>
+        <source>Quadratisch (weich)</source>
+        <translation>Quadrato (morbido)</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgänig</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

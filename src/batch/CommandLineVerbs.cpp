@@ -1,5 +1,6 @@
 #include "batch/CommandLineVerbs.h"
 
+#include "batch/BrushVerbs.h"
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
@@ -16,6 +17,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(operation));
         for (VerbSpec& operation : compositionOperations())
             all.push_back(std::move(operation));
+        for (VerbSpec& brush : brushVerbs())
+            all.push_back(std::move(brush));
         for (VerbSpec& measuring : expertVerbs())
             all.push_back(std::move(measuring));
         for (VerbSpec& rawVerb : rawVerbs())

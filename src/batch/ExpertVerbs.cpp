@@ -2,9 +2,13 @@
 
 #include "batch/InputPicture.h"
 #include "batch/VerbCall.h"
+#include "fx/ChromaKey.h"
 #include "fx/Histogram.h"
 #include "fx/Skew.h"
 #include "imaging/Geometry.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace batch {
 namespace {
@@ -62,6 +66,22 @@ int runSkew(VerbCall& call, QTextStream& out)
     return 0;
 }
 
+int runKeyEstimate(VerbCall& call, QTextStream& out)
+{
+    readArguments(call);
+    const imaging::Picture picture = loadInputPicture(call, call.text("FILE"), 24);
+    const QRect rect = rectOf(call);
+    const fx::KeyEstimate estimate = fx::estimateKeyColour(picture, rect);
+    if (estimate.area.isEmpty())
+        throw std::runtime_error("the rectangle lies outside the picture");
+    // In the paste window's slider units, which chromakey --tolerance takes.
+    const int tolerance = std::clamp(int(estimate.tolerance * 1000), fx::ChromaKeyParameters::kMinTolerance,
+                                     fx::ChromaKeyParameters::kMaxTolerance);
+    out << QStringLiteral("Key: %1\n").arg(QString::number(estimate.key & 0xFFFFFFu, 16).rightJustified(6, QLatin1Char('0')).toUpper());
+    out << QStringLiteral("Tolerance: %1\n").arg(tolerance);
+    return 0;
+}
+
 } // namespace
 
 std::vector<VerbSpec> expertVerbs()
@@ -75,6 +95,10 @@ std::vector<VerbSpec> expertVerbs()
                       "the skew of FILE (or, with --rect, of the W x H rectangle at X, Y) in degrees, to 0.1: the clockwise turn that "
                       "levels its dominant straight edge",
                       runSkew),
+        measuringVerb("keyestimate",
+                      "the background colour of FILE for the chroma key (or, with --rect, of the W x H rectangle "
+                      "at X, Y): \"Key: RRGGBB\" and \"Tolerance: T\" as chromakey --key and --tolerance take them",
+                      runKeyEstimate),
     };
 }
 

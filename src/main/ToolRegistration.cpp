@@ -8,6 +8,7 @@
 #include "effects/ui/PhotoEffectsTool.h"
 #include "effects/ui/PresetEffectsTool.h"
 #include "expert/ui/ExpertCommands.h"
+#include "manual/ui/AirbrushCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
 #include "raw/ui/RawImportCommands.h"
 
@@ -22,6 +23,7 @@ editor::ToolRegistry allTools()
     effects::registerLightReflectionCommands(tools);
     effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
+    manual::registerAirbrushCommands(tools);
     composition::registerFrameCommands(tools);
     composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);

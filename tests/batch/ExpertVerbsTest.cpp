@@ -1,6 +1,7 @@
 // korvani-cli histogram, skew, radial, straighten, splash and focus.
 #include "TestSupport.h"
 
+#include "fx/ChromaKey.h"
 #include "fx/Histogram.h"
 #include "fx/MaskedEffects.h"
 #include "fx/RadialStretch.h"
@@ -115,4 +116,25 @@ TEST_F(ExpertVerbs, SplashAndFocusWorkOnTheirSelection)
     // A selection wholly outside the picture is refused, and nothing is written.
     EXPECT_EQ(cli({"splash", "500", "500", "30", "20", in_, "-o", dir_.filePath("none.bmp")}), 2);
     EXPECT_FALSE(QFile::exists(dir_.filePath("none.bmp")));
+}
+
+TEST_F(ExpertVerbs, KeyEstimatePrintsWhatChromakeyTakes)
+{
+    imaging::Picture background(60, 45, 24, qRgb(10, 20, 200));
+    uchar* odd = background.scanLine(3) + 3 * 3; // between the samples of a 20-pixel area
+    odd[0] = 144;
+    odd[1] = 32;
+    odd[2] = 16;
+    const QString file = dir_.filePath("blue.bmp");
+    imaging::savePicture(background, file, imaging::SaveBmp, 24, 4);
+    const fx::KeyEstimate expected = fx::estimateKeyColour(background, QRect(0, 0, 20, 20));
+    ASSERT_EQ(expected.key, qRgb(10, 20, 200));
+
+    QByteArray text;
+    ASSERT_EQ(cli({"keyestimate", file, "--rect", "0", "0", "20", "20"}, &text), 0);
+    EXPECT_EQ(QString::fromUtf8(text),
+              QStringLiteral("Key: 0A14C8\nTolerance: %1\n").arg(int(expected.tolerance * 1000)));
+    ASSERT_EQ(cli({"keyestimate", file}, &text), 0);
+    EXPECT_EQ(QString::fromUtf8(text), QStringLiteral("Key: 0A14C8\nTolerance: 1\n")) << "a steady cell";
+    EXPECT_EQ(cli({"keyestimate", file, "--rect", "100", "100", "5", "5"}), 1);
 }

@@ -5,6 +5,8 @@
 #include "editor/ui/HandOverRunner.h"
 #include "expert/fAutoGeraderichten.h"
 #include "expert/fAutoGeraderichten_Absicherung.h"
+#include "expert/fCloneBrush.h"
+#include "expert/fEffektpinsel.h"
 #include "expert/fExpertEffects.h"
 #include "expert/fHistogramm.h"
 #include "expert/fRadialStretch.h"
@@ -34,6 +36,16 @@ void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOve
     chooser.setTileAction(ExpertTile::RadialStretch, [&handOver, &memory, programFolder, look, parent, &dialogs] {
         handOver.asNewPicture = false;
         TRadialStretchForm window(handOver, memory.radialSliders, programFolder, look, parent);
+        dialogs.runModal(&window);
+    });
+    chooser.setTileAction(ExpertTile::CloneBrush, [&handOver, look, parent, &dialogs] {
+        handOver.asNewPicture = false;
+        TCloneBrushForm window(handOver, look, parent);
+        dialogs.runModal(&window);
+    });
+    chooser.setTileAction(ExpertTile::EffectBrush, [&handOver, look, parent, &dialogs] {
+        handOver.asNewPicture = false;
+        TEffektpinselForm window(handOver, look, parent);
         dialogs.runModal(&window);
     });
     chooser.setTileAction(ExpertTile::Histogram, [&handOver, &memory, look, parent, &dialogs] {

@@ -7,6 +7,8 @@
 #include "editor/fBildModul.h"
 #include "expert/fAutoGeraderichten.h"
 #include "expert/fAutoGeraderichten_Absicherung.h"
+#include "expert/fCloneBrush.h"
+#include "expert/fEffektpinsel.h"
 #include "expert/fExpertEffects.h"
 #include "expert/fHistogramm.h"
 #include "expert/fHistogrammData.h"
@@ -18,7 +20,9 @@
 #include "fx/Histogram.h"
 #include "fx/Skew.h"
 #include "imaging/Geometry.h"
+#include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/LayeredView.h"
+#include "widgets/ui/PictureDrag.h"
 #include "widgets/ui/RegionMouseTool.h"
 
 #include <QAction>
@@ -88,10 +92,9 @@ TEST_F(ExpertToolsTest, ChooserOffersTheToolsThatExist)
     dialogs().queueModal([](QDialog* d) {
         auto* chooser = qobject_cast<TSeletctExpertEffectsForm*>(d);
         ASSERT_NE(chooser, nullptr);
-        for (ExpertTile tile : {ExpertTile::CutOut, ExpertTile::CloneBrush, ExpertTile::EffectBrush})
-            EXPECT_FALSE(chooser->tileFrame(tile)->isEnabled()) << int(tile);
-        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::Radial, ExpertTile::RadialStretch,
-                                ExpertTile::Straighten, ExpertTile::Histogram})
+        EXPECT_FALSE(chooser->tileFrame(ExpertTile::CutOut)->isEnabled());
+        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::CloneBrush, ExpertTile::EffectBrush, ExpertTile::Radial,
+                                ExpertTile::RadialStretch, ExpertTile::Straighten, ExpertTile::Histogram})
             EXPECT_TRUE(chooser->tileFrame(tile)->isEnabled()) << int(tile);
         EXPECT_EQ(chooser->tileCaption(ExpertTile::Masks)->text(),
                   QStringLiteral("Masken Effekte / Kopieren && Einfügen"));
@@ -241,6 +244,114 @@ TEST_F(ExpertToolsTest, RadialStretchAppliesUndoesAndHandsBack)
     // Through the JPEG assign file: close, not equal.
     const imaging::Picture after = session().workingPicture();
     EXPECT_NEAR(after.scanLine(75)[3 * 150], expected.scanLine(75)[3 * 150], 20);
+}
+
+TEST_F(ExpertToolsTest, CloneBrushCopiesFromTheSourcePointAndComesBackWithOneUndoStep)
+{
+    openPicture();
+    const imaging::Picture before = session().workingPicture();
+    const auto pixel = [](const imaging::Picture& p, int x, int y) {
+        const uchar* c = p.scanLine(y) + 3 * x;
+        return qRgb(c[2], c[1], c[0]);
+    };
+    // Abbrechen changes nothing.
+    throughTile<TCloneBrushForm>(ExpertTile::CloneBrush, [](TCloneBrushForm& w) {
+        widgetstest::dragOver(w.View, {{20, 20}});
+        widgetstest::dragOver(w.View, {{100, 50}, {120, 50}});
+        EXPECT_TRUE(w.UndoBtn->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 0);
+
+    throughTile<TCloneBrushForm>(ExpertTile::CloneBrush, [&](TCloneBrushForm& w) {
+        const imaging::Picture start = w.picture(); // the assign file as the window read it
+        ASSERT_EQ(start.size(), before.size());
+        EXPECT_EQ(w.SizeTrackBar->value(), 50);
+        EXPECT_EQ(w.RandValLabel->text(), QStringLiteral("10%"));
+        EXPECT_EQ(w.TransparencyValLabel->text(), QStringLiteral("100%"));
+        EXPECT_FALSE(w.SaveBitBtn->isEnabled());
+        EXPECT_FALSE(w.UndoBtn->isEnabled());
+        EXPECT_FALSE(w.EndCopyingBtn->isEnabled());
+        EXPECT_EQ(w.ModePanel->text(), w.lblClone1->text());
+        EXPECT_TRUE(w.lblClone1->font().bold());
+
+        w.SquareRadioButton->click();
+        w.RandTrackBar->setValue(0);
+        w.SizeTrackBar->setValue(6);
+        widgetstest::dragOver(w.View, {{20, 20}}); // the source
+        EXPECT_TRUE(w.picture() == start);
+        EXPECT_EQ(w.ModePanel->text(), w.lblClone2->text());
+        EXPECT_TRUE(w.lblClone2->font().bold());
+        EXPECT_TRUE(w.EndCopyingBtn->isEnabled());
+        EXPECT_TRUE(w.SaveBitBtn->isEnabled());
+
+        widgetstest::dragOver(w.View, {{100, 50}, {120, 50}}); // offset (-80, -30)
+        EXPECT_EQ(pixel(w.picture(), 110, 50), pixel(start, 30, 20));
+        EXPECT_TRUE(w.UndoBtn->isEnabled());
+        widgetstest::dragOver(w.View, {{100, 100}}); // the same offset
+        EXPECT_EQ(pixel(w.picture(), 100, 100), pixel(start, 20, 70));
+
+        w.EndCopyingBtn->click();
+        EXPECT_FALSE(w.cloneTool()->hasCloneSource());
+        EXPECT_EQ(w.ModePanel->text(), w.lblClone1->text());
+        widgetstest::dragOver(w.View, {{150, 120}}); // a new source: nothing painted
+        EXPECT_EQ(pixel(w.picture(), 150, 120), pixel(start, 150, 120));
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 1);
+    // Through the JPEG assign file: close, not equal.
+    const imaging::Picture after = session().workingPicture();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(after.scanLine(50)[3 * 110 + c], before.scanLine(20)[3 * 30 + c], 24) << c;
+}
+
+TEST_F(ExpertToolsTest, EffectBrushPaintsTheChosenEffectAndComesBackWithOneUndoStep)
+{
+    openPicture();
+    const imaging::Picture before = session().workingPicture();
+    throughTile<TEffektpinselForm>(ExpertTile::EffectBrush, [&](TEffektpinselForm& w) {
+        const imaging::Picture start = w.picture();
+        EXPECT_TRUE(w.EffectRadioButtons[0]->isChecked());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 179);
+        EXPECT_EQ(w.SizeTrackBar->value(), 100);
+        EXPECT_EQ(w.RandTrackBar->value(), 20);
+        EXPECT_TRUE(w.RoundRadioButton->isChecked());
+        EXPECT_FALSE(w.TintColourBtn->isVisible());
+        EXPECT_FALSE(w.SaveBitBtn->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Return); // nothing painted yet
+        EXPECT_TRUE(w.isVisible());
+
+        w.EffectRadioButtons[4]->click(); // Einfärben
+        EXPECT_TRUE(w.TintColourBtn->isVisible());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 180);
+        EXPECT_EQ(w.brushTool()->brush().colour, qRgb(0, 0, 255));
+        w.TintColourBtn->click();
+        EXPECT_EQ(w.brushTool()->brush().colour, qRgb(255, 128, 0));
+        w.EffectRadioButtons[3]->click(); // Weniger Farbe
+        EXPECT_FALSE(w.TintColourBtn->isVisible());
+        EXPECT_EQ(w.StrengthTrackBar->value(), 100);
+        EXPECT_EQ(w.brushTool()->brush().blend, fx::BrushBlend::HslSaturation);
+
+        w.StrengthTrackBar->setValue(255);
+        w.SquareRadioButton->click();
+        w.RandTrackBar->setValue(0);
+        w.SizeTrackBar->setValue(10);
+        widgetstest::dragOver(w.View, {{50, 50}, {90, 50}});
+        const uchar* was = start.scanLine(50) + 3 * 70;
+        const uchar* now = w.picture().scanLine(50) + 3 * 70;
+        EXPECT_EQ(now[0], now[1]);
+        EXPECT_EQ(now[1], now[2]) << "grey";
+        EXPECT_EQ(now[0], int(std::nearbyint((std::max({was[0], was[1], was[2]}) + std::min({was[0], was[1], was[2]})) / 2.0)))
+            << "with the lightness it had";
+        EXPECT_TRUE(w.SaveBitBtn->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    dialogs().queueColour(QColor(255, 128, 0));
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().undoRing().count(), 1);
+    EXPECT_FALSE(session().workingPicture() == before);
 }
 
 TEST_F(ExpertToolsTest, HistogramValuesListTheSelectionAndChangeNothing)

@@ -1,0 +1,101 @@
+// korvani-cli stroke (one brush stroke through the points, as the brush windows paint it) and
+// chromakey (the cut-out's chroma key).
+#include "TestSupport.h"
+
+#include "fx/BrushStroke.h"
+#include "fx/ChromaKey.h"
+#include "imaging/Codecs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int cli(const QStringList& args, QByteArray* err = nullptr)
+{
+    return testsupport::runProgram(testsupport::programDir() + "/korvani-cli", args, nullptr, err);
+}
+
+QRgb pixel(const imaging::Picture& p, int x, int y)
+{
+    const uchar* c = p.scanLine(y) + 3 * x;
+    return qRgb(c[2], c[1], c[0]);
+}
+
+class BrushVerbs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        in_ = dir_.filePath("in.bmp");
+        imaging::savePicture(imaging::Picture(60, 40, 24, qRgb(128, 128, 128)), in_, imaging::SaveBmp, 24, 4);
+    }
+    QString out() const { return dir_.filePath("out.bmp"); }
+
+    QTemporaryDir dir_;
+    QString in_;
+};
+
+TEST_F(BrushVerbs, StrokeThroughThePointsBlendsUnderTheTip)
+{
+    ASSERT_EQ(cli({"stroke", in_, "--op", "softlight", "--colour", "FFFFFF", "--size", "10", "--edge", "0",
+                   "--square", "10", "20", "50", "20", "50", "35", "-o", out()}),
+              0);
+    const imaging::Picture painted = imaging::loadPicture(out(), 24);
+    EXPECT_EQ(pixel(painted, 30, 20), qRgb(191, 191, 191)) << "white soft light lightens 128 to 191";
+    EXPECT_EQ(pixel(painted, 50, 30), qRgb(191, 191, 191)) << "the second leg";
+    EXPECT_EQ(pixel(painted, 30, 5), qRgb(128, 128, 128));
+
+    // The same stroke as the brush windows merge it.
+    ASSERT_EQ(cli({"stroke", in_, "--colour", "0000FF", "--size", "20", "--edge", "30", "--opacity", "128", "30",
+                   "20", "-o", out()}),
+              0);
+    imaging::Picture expected(60, 40, 24, qRgb(128, 128, 128));
+    fx::StrokeMask mask(fx::BrushShape::Circle, 20);
+    mask.stamp({30, 20});
+    fx::applyBrushStroke(expected, mask, {{fx::BrushShape::Circle, 20, 30, 128}, qRgb(0, 0, 255)});
+    EXPECT_TRUE(imaging::loadPicture(out(), 24) == expected);
+}
+
+TEST_F(BrushVerbs, MistakesGetOneClearLine)
+{
+    QByteArray err;
+    EXPECT_EQ(cli({"stroke", in_, "10", "20", "30", "-o", out()}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: stroke: the points need an X and a Y each")) << err.constData();
+    EXPECT_EQ(cli({"stroke", in_, "--op", "multiply", "10", "20", "-o", out()}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: stroke: 'multiply' is no blend operation")) << err.constData();
+}
+
+TEST_F(BrushVerbs, ChromaKeyWritesTheTransparencyItComputes)
+{
+    imaging::Picture object(30, 20, 24, qRgb(0, 255, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 15; x < 30; ++x) {
+            uchar* p = object.scanLine(y) + 3 * x;
+            p[0] = 0;
+            p[1] = 0;
+            p[2] = 220;
+        }
+    const QString in = dir_.filePath("object.bmp");
+    imaging::savePicture(object, in, imaging::SaveBmp, 24, 4);
+    const QString png = dir_.filePath("cut.png");
+    ASSERT_EQ(cli({"chromakey", in, "--key", "00FF00", "--feather", "3", "-o", png}), 0);
+
+    imaging::Picture expected = imaging::Picture::fromImage(object.image(), 32);
+    fx::ChromaKeyParameters key;
+    key.key = qRgb(0, 255, 0);
+    key.feather = 3;
+    fx::applyChromaKey(expected, key);
+    const QImage written(png);
+    ASSERT_TRUE(written.hasAlphaChannel());
+    for (int x : {2, 15, 16, 25})
+        EXPECT_EQ(qAlpha(written.pixel(x, 10)), expected.scanLine(10)[4 * x + 3]) << x;
+    EXPECT_EQ(qAlpha(written.pixel(2, 10)), 0);
+    EXPECT_EQ(qAlpha(written.pixel(25, 10)), 255);
+
+    QByteArray err;
+    EXPECT_EQ(cli({"chromakey", in, "-o", png}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: chromakey: needs --key RRGGBB")) << err.constData();
+}
+
+} // namespace
