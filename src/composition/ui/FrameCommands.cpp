@@ -5,8 +5,6 @@
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
 #include "editor/ui/ToolRegistry.h"
-#include "imaging/Codecs.h"
-#include "widgets/ui/DialogService.h"
 
 #include <memory>
 
@@ -20,17 +18,9 @@ void registerFrameCommands(editor::ToolRegistry& tools)
                           if (!session || session->workingPicture().isNull())
                               return;
                           const QString frames = session->programFolder() + QStringLiteral("frames/");
-                          QString unreadable;
-                          const editor::HandOverResult result = editor::runFileToolWindow(
+                          const editor::HandOverResult result = editor::runPictureToolWindow(
                               *session, editor::FileTool::Frame,
-                              [&](const editor::FileHandOverCall& call) -> std::unique_ptr<QDialog> {
-                                  imaging::Picture photo;
-                                  try {
-                                      photo = imaging::loadPicture(call.path, 24);
-                                  } catch (const std::exception& error) {
-                                      unreadable = QString::fromUtf8(error.what());
-                                      return nullptr;
-                                  }
+                              [&](const imaging::Picture& photo) {
                                   return std::make_unique<TRahmenForm>(photo, frames, form.toolLook(), &form);
                               },
                               [](QDialog& window) {
@@ -39,9 +29,6 @@ void registerFrameCommands(editor::ToolRegistry& tools)
                                       return editor::FileToolResult{};
                                   return editor::FileToolResult::ok(frameWindow.result());
                               });
-                          if (!unreadable.isEmpty())
-                              widgets::DialogService::instance().warning(&form, form.toolLook().windowTitle,
-                                                                         unreadable);
                           editor::reportHandOverFailure(&form, form.toolLook().windowTitle, result);
                           if (result.pictureChanged())
                               form.refreshPictureState();

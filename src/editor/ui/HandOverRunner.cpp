@@ -1,5 +1,6 @@
 #include "editor/ui/HandOverRunner.h"
 
+#include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/WaitCursor.h"
 
@@ -33,6 +34,26 @@ HandOverResult runFileToolWindow(EditorSession& session, FileTool tool, const Ma
             return FileToolResult::cancel();
         return collect ? collect(*window) : FileToolResult::ok();
     });
+}
+
+HandOverResult runPictureToolWindow(EditorSession& session, FileTool tool, const MakePictureToolWindow& make,
+                                    const CollectFileToolResult& collect)
+{
+    QString unreadable;
+    const HandOverResult result = runFileToolWindow(
+        session, tool,
+        [&](const FileHandOverCall& call) -> std::unique_ptr<QDialog> {
+            imaging::Picture picture;
+            try {
+                picture = imaging::loadPicture(call.path, 24);
+            } catch (const std::exception& error) {
+                unreadable = QString::fromUtf8(error.what());
+                return nullptr;
+            }
+            return make(picture);
+        },
+        collect);
+    return unreadable.isEmpty() ? result : HandOverResult::failed(unreadable, false);
 }
 
 HandOverResult runBitmapToolWindow(EditorSession& session, const MakeBitmapToolWindow& make,

@@ -33,6 +33,12 @@ using CollectFileToolResult = std::function<FileToolResult(QDialog& window)>;
 HandOverResult runFileToolWindow(EditorSession& session, FileTool tool, const MakeFileToolWindow& make,
                                  const CollectFileToolResult& collect = {});
 
+// File hand-over with a window that works on the hand-over file's picture: `make` gets it
+// loaded at 24 bits. A file that cannot be read ends the call as Failed with its reason.
+using MakePictureToolWindow = std::function<std::unique_ptr<QDialog>(const imaging::Picture& picture)>;
+HandOverResult runPictureToolWindow(EditorSession& session, FileTool tool, const MakePictureToolWindow& make,
+                                    const CollectFileToolResult& collect = {});
+
 // Bitmap copy with a tool window: `make` gets the copy; `collect` runs after the window was
 // accepted and fills `back` (undo step, result).
 using MakeBitmapToolWindow = std::function<std::unique_ptr<QDialog>(const imaging::Picture& copy)>;

@@ -4,9 +4,7 @@
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
 #include "editor/ui/ToolRegistry.h"
-#include "imaging/Codecs.h"
 #include "manual/fAirbrush.h"
-#include "widgets/ui/DialogService.h"
 
 #include <memory>
 
@@ -19,26 +17,15 @@ void registerAirbrushCommands(editor::ToolRegistry& tools)
                           editor::EditorSession* session = form.session();
                           if (!session || session->workingPicture().isNull())
                               return;
-                          QString unreadable;
-                          const editor::HandOverResult result = editor::runFileToolWindow(
+                          const editor::HandOverResult result = editor::runPictureToolWindow(
                               *session, editor::FileTool::Airbrush,
-                              [&](const editor::FileHandOverCall& call) -> std::unique_ptr<QDialog> {
-                                  imaging::Picture picture;
-                                  try {
-                                      picture = imaging::loadPicture(call.path, 24);
-                                  } catch (const std::exception& error) {
-                                      unreadable = QString::fromUtf8(error.what());
-                                      return nullptr;
-                                  }
+                              [&](const imaging::Picture& picture) {
                                   return std::make_unique<TAirbrushForm>(picture, session->userDataFolder(),
                                                                          form.toolLook(), &form);
                               },
                               [](QDialog& window) {
                                   return editor::FileToolResult::ok(static_cast<TAirbrushForm&>(window).result());
                               });
-                          if (!unreadable.isEmpty())
-                              widgets::DialogService::instance().warning(&form, form.toolLook().windowTitle,
-                                                                         unreadable);
                           editor::reportHandOverFailure(&form, form.toolLook().windowTitle, result);
                           if (result.pictureChanged())
                               form.refreshPictureState();
