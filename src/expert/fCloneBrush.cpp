@@ -5,6 +5,7 @@
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/SliderRows.h"
 #include "widgets/ui/WaitCursor.h"
 
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace expert {
 namespace {
@@ -26,23 +26,6 @@ constexpr int kUndoLimit = 20;
 constexpr int kModeBlinkMs = 500;
 const QColor kModePanelColour(234, 234, 234);
 const QColor kTeal(0, 128, 128);
-
-QSlider* makeSlider(QWidget* parent, const char* name, int minimum, int maximum, int value)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QLatin1String(name));
-    slider->setRange(minimum, maximum);
-    slider->setValue(value);
-    slider->setMinimumWidth(160);
-    return slider;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
@@ -75,16 +58,16 @@ TCloneBrushForm::TCloneBrushForm(ExpertHandOver& handOver, const widgets::ToolLo
     View->setTool(cloneTool_);
     Zoom = new ZoomBar(View, panel());
 
-    ModePanel = makeLabel(panel(), "ModePanel");
+    ModePanel = widgets::namedLabel(panel(), "ModePanel");
     ModePanel->setAutoFillBackground(true);
     QPalette modePalette = ModePanel->palette();
     modePalette.setColor(QPalette::Window, kModePanelColour);
     ModePanel->setPalette(modePalette);
     ModePanel->setMinimumHeight(30);
     ModePanel->setWordWrap(true);
-    lblClone1 = makeLabel(panel(), "lblClone1");
+    lblClone1 = widgets::namedLabel(panel(), "lblClone1");
     lblClone1->setWordWrap(true);
-    lblClone2 = makeLabel(panel(), "lblClone2");
+    lblClone2 = widgets::namedLabel(panel(), "lblClone2");
     lblClone2->setWordWrap(true);
     EndCopyingBtn = addButton("EndCopyingBtn", EnterKey::LeftToDefault);
 
@@ -99,17 +82,17 @@ TCloneBrushForm::TCloneBrushForm(ExpertHandOver& handOver, const widgets::ToolLo
     shapes->addWidget(RoundRadioButton);
     shapes->addWidget(SquareRadioButton);
 
-    SizeLabel = makeLabel(panel(), "SizeLabel");
-    SizeTrackBar = makeSlider(panel(), "SizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize, 50);
-    SizeValLabel = makeLabel(panel(), "SizeValLabel");
-    RandLabel = makeLabel(panel(), "RandLabel");
+    SizeLabel = widgets::namedLabel(panel(), "SizeLabel");
+    SizeTrackBar = widgets::namedSlider(panel(), "SizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize, 50);
+    SizeValLabel = widgets::namedLabel(panel(), "SizeValLabel");
+    RandLabel = widgets::namedLabel(panel(), "RandLabel");
     RandTrackBar =
-        makeSlider(panel(), "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge, 10);
-    RandValLabel = makeLabel(panel(), "RandValLabel");
-    TransparencyLabel = makeLabel(panel(), "TransparencyLabel");
-    TransparencyTrackBar = makeSlider(panel(), "TransparencyTrackBar", fx::BrushTip::kMinOpacity,
+        widgets::namedSlider(panel(), "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge, 10);
+    RandValLabel = widgets::namedLabel(panel(), "RandValLabel");
+    TransparencyLabel = widgets::namedLabel(panel(), "TransparencyLabel");
+    TransparencyTrackBar = widgets::namedSlider(panel(), "TransparencyTrackBar", fx::BrushTip::kMinOpacity,
                                       fx::BrushTip::kMaxOpacity, 255);
-    TransparencyValLabel = makeLabel(panel(), "TransparencyValLabel");
+    TransparencyValLabel = widgets::namedLabel(panel(), "TransparencyValLabel");
 
     UndoBtn = addButton("UndoBtn", EnterKey::LeftToDefault);
     SaveBitBtn = addButton("SaveBitBtn", EnterKey::Presses);
@@ -123,15 +106,9 @@ TCloneBrushForm::TCloneBrushForm(ExpertHandOver& handOver, const widgets::ToolLo
     side->addWidget(EndCopyingBtn);
     side->addWidget(ShapeGroupBox);
     auto* sliders = new QGridLayout;
-    int row = 0;
-    for (auto [label, slider, value] : {std::tuple{SizeLabel, SizeTrackBar, SizeValLabel},
-                                        std::tuple{RandLabel, RandTrackBar, RandValLabel},
-                                        std::tuple{TransparencyLabel, TransparencyTrackBar, TransparencyValLabel}}) {
-        sliders->addWidget(label, row, 0, 1, 2);
-        sliders->addWidget(slider, row + 1, 0);
-        sliders->addWidget(value, row + 1, 1);
-        row += 2;
-    }
+    widgets::addSliderRows(sliders, {{SizeLabel, SizeTrackBar, SizeValLabel},
+                                     {RandLabel, RandTrackBar, RandValLabel},
+                                     {TransparencyLabel, TransparencyTrackBar, TransparencyValLabel}});
     side->addLayout(sliders);
     side->addStretch();
     side->addWidget(UndoBtn);
@@ -245,7 +222,7 @@ void TCloneBrushForm::updateLabels()
     SizeValLabel->setText(QString::number(SizeTrackBar->value()));
     RandValLabel->setText(QStringLiteral("%1%").arg(RandTrackBar->value()));
     TransparencyValLabel->setText(
-        QStringLiteral("%1%").arg(int(std::nearbyint(TransparencyTrackBar->value() / 255.0 * 100))));
+        QStringLiteral("%1%").arg(fx::opacityPercent(TransparencyTrackBar->value())));
 }
 
 void TCloneBrushForm::updateGuidance()

@@ -4,6 +4,7 @@
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/SliderRows.h"
 #include "widgets/ui/WaitCursor.h"
 
 #include <QGridLayout>
@@ -15,29 +16,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace expert {
 namespace {
 
 constexpr int kUndoLimit = 20;
-
-QSlider* makeSlider(QWidget* parent, const char* name, int minimum, int maximum, int value)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QLatin1String(name));
-    slider->setRange(minimum, maximum);
-    slider->setValue(value);
-    slider->setMinimumWidth(160);
-    return slider;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 } // namespace
 
@@ -76,7 +59,7 @@ TEffektpinselForm::TEffektpinselForm(ExpertHandOver& handOver, const widgets::To
         connect(radio, &QRadioButton::clicked, this, [this, i] { chooseEffect(BrushEffect(i)); });
     }
     EffectRadioButtons[0]->setChecked(true);
-    TintSwatch = makeLabel(EffectGroupBox, "TintSwatch");
+    TintSwatch = widgets::namedLabel(EffectGroupBox, "TintSwatch");
     TintSwatch->setAutoFillBackground(true);
     TintSwatch->setMinimumHeight(22);
     TintColourBtn = addButton("TintColourBtn", EnterKey::LeftToDefault);
@@ -94,17 +77,17 @@ TEffektpinselForm::TEffektpinselForm(ExpertHandOver& handOver, const widgets::To
     shapes->addWidget(RoundRadioButton);
     shapes->addWidget(SquareRadioButton);
 
-    SizeLabel = makeLabel(panel(), "SizeLabel");
-    SizeTrackBar = makeSlider(panel(), "SizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize, 100);
-    SizeValLabel = makeLabel(panel(), "SizeValLabel");
-    RandLabel = makeLabel(panel(), "RandLabel");
+    SizeLabel = widgets::namedLabel(panel(), "SizeLabel");
+    SizeTrackBar = widgets::namedSlider(panel(), "SizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize, 100);
+    SizeValLabel = widgets::namedLabel(panel(), "SizeValLabel");
+    RandLabel = widgets::namedLabel(panel(), "RandLabel");
     RandTrackBar =
-        makeSlider(panel(), "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge, 20);
-    RandValLabel = makeLabel(panel(), "RandValLabel");
-    StrengthLabel = makeLabel(panel(), "StrengthLabel");
+        widgets::namedSlider(panel(), "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge, 20);
+    RandValLabel = widgets::namedLabel(panel(), "RandValLabel");
+    StrengthLabel = widgets::namedLabel(panel(), "StrengthLabel");
     StrengthTrackBar =
-        makeSlider(panel(), "StrengthTrackBar", fx::BrushTip::kMinOpacity, fx::BrushTip::kMaxOpacity, 179);
-    StrengthValLabel = makeLabel(panel(), "StrengthValLabel");
+        widgets::namedSlider(panel(), "StrengthTrackBar", fx::BrushTip::kMinOpacity, fx::BrushTip::kMaxOpacity, 179);
+    StrengthValLabel = widgets::namedLabel(panel(), "StrengthValLabel");
 
     FitBtn = addButton("FitBtn", EnterKey::LeftToDefault);
     UndoBtn = addButton("UndoBtn", EnterKey::LeftToDefault);
@@ -117,15 +100,9 @@ TEffektpinselForm::TEffektpinselForm(ExpertHandOver& handOver, const widgets::To
     side->addWidget(EffectGroupBox);
     side->addWidget(ShapeGroupBox);
     auto* sliders = new QGridLayout;
-    int row = 0;
-    for (auto [label, slider, value] : {std::tuple{SizeLabel, SizeTrackBar, SizeValLabel},
-                                        std::tuple{RandLabel, RandTrackBar, RandValLabel},
-                                        std::tuple{StrengthLabel, StrengthTrackBar, StrengthValLabel}}) {
-        sliders->addWidget(label, row, 0, 1, 2);
-        sliders->addWidget(slider, row + 1, 0);
-        sliders->addWidget(value, row + 1, 1);
-        row += 2;
-    }
+    widgets::addSliderRows(sliders, {{SizeLabel, SizeTrackBar, SizeValLabel},
+                                     {RandLabel, RandTrackBar, RandValLabel},
+                                     {StrengthLabel, StrengthTrackBar, StrengthValLabel}});
     side->addLayout(sliders);
     side->addWidget(FitBtn);
     side->addStretch();
@@ -265,7 +242,7 @@ void TEffektpinselForm::updateLabels()
     SizeValLabel->setText(QString::number(SizeTrackBar->value()));
     RandValLabel->setText(QStringLiteral("%1%").arg(RandTrackBar->value()));
     StrengthValLabel->setText(
-        QStringLiteral("%1%").arg(int(std::nearbyint(StrengthTrackBar->value() / 255.0 * 100))));
+        QStringLiteral("%1%").arg(fx::opacityPercent(StrengthTrackBar->value())));
 }
 
 void TEffektpinselForm::updateButtons()

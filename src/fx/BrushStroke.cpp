@@ -241,4 +241,9 @@ void applyCloneStroke(imaging::Picture& picture, StrokeMask mask, QPoint offset,
     });
 }
 
+int opacityPercent(int opacity)
+{
+    return int(std::nearbyint(opacity / 255.0 * 100));
+}
+
 } // namespace fx

@@ -44,6 +44,9 @@ struct BrushTip {
     int opacity = 255;
 };
 
+// The opacity as the windows show it: round(opacity / 255 * 100) percent.
+int opacityPercent(int opacity);
+
 struct BrushParameters {
     BrushTip tip;
     QRgb colour = qRgb(255, 0, 0);

@@ -4,6 +4,7 @@
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/SliderRows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,29 +17,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace manual {
 namespace {
 
 constexpr int kUndoLimit = 20;
 constexpr int kPickerBlinkMs = 200;
-
-QSlider* makeSlider(QWidget* parent, const char* name, int minimum, int maximum)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QLatin1String(name));
-    slider->setRange(minimum, maximum);
-    slider->setMinimumWidth(160);
-    return slider;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QRadioButton* makeRadio(QWidget* parent, const char* name)
 {
@@ -70,11 +54,11 @@ TAirbrushForm::TAirbrushForm(const imaging::Picture& picture, const QString& use
     ColorGroupBox = new QGroupBox(panel());
     ColorGroupBox->setObjectName(QStringLiteral("ColorGroupBox"));
     ColorBtn = addButton("ColorBtn", EnterKey::LeftToDefault);
-    ColorPanel = makeLabel(ColorGroupBox, "ColorPanel");
+    ColorPanel = widgets::namedLabel(ColorGroupBox, "ColorPanel");
     ColorPanel->setAutoFillBackground(true);
     ColorPanel->setMinimumHeight(28);
     PickColorBtn = addButton("PickColorBtn", EnterKey::LeftToDefault);
-    PickerHelpLabel = makeLabel(ColorGroupBox, "PickerHelpLabel");
+    PickerHelpLabel = widgets::namedLabel(ColorGroupBox, "PickerHelpLabel");
     PickerHelpLabel->setWordWrap(true);
     PickerHelpLabel->hide();
     auto* colourBox = new QVBoxLayout(ColorGroupBox);
@@ -85,26 +69,20 @@ TAirbrushForm::TAirbrushForm(const imaging::Picture& picture, const QString& use
 
     BrushGroupBox = new QGroupBox(panel());
     BrushGroupBox->setObjectName(QStringLiteral("BrushGroupBox"));
-    SizeLabel = makeLabel(BrushGroupBox, "SizeLabel");
-    SelSizeTrackBar = makeSlider(BrushGroupBox, "SelSizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize);
-    SizeValLabel = makeLabel(BrushGroupBox, "SizeValLabel");
-    RandLabel = makeLabel(BrushGroupBox, "RandLabel");
-    RandTrackBar = makeSlider(BrushGroupBox, "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge);
-    RandValLabel = makeLabel(BrushGroupBox, "RandValLabel");
-    EffektLabel = makeLabel(BrushGroupBox, "EffektLabel");
+    SizeLabel = widgets::namedLabel(BrushGroupBox, "SizeLabel");
+    SelSizeTrackBar = widgets::namedSlider(BrushGroupBox, "SelSizeTrackBar", fx::BrushTip::kMinSize, fx::BrushTip::kMaxSize, fx::BrushTip::kMinSize);
+    SizeValLabel = widgets::namedLabel(BrushGroupBox, "SizeValLabel");
+    RandLabel = widgets::namedLabel(BrushGroupBox, "RandLabel");
+    RandTrackBar = widgets::namedSlider(BrushGroupBox, "RandTrackBar", fx::BrushTip::kMinSoftEdge, fx::BrushTip::kMaxSoftEdge, fx::BrushTip::kMinSoftEdge);
+    RandValLabel = widgets::namedLabel(BrushGroupBox, "RandValLabel");
+    EffektLabel = widgets::namedLabel(BrushGroupBox, "EffektLabel");
     trkTransparency =
-        makeSlider(BrushGroupBox, "trkTransparency", fx::BrushTip::kMinOpacity, fx::BrushTip::kMaxOpacity);
-    EffektValLabel = makeLabel(BrushGroupBox, "EffektValLabel");
+        widgets::namedSlider(BrushGroupBox, "trkTransparency", fx::BrushTip::kMinOpacity, fx::BrushTip::kMaxOpacity, fx::BrushTip::kMinOpacity);
+    EffektValLabel = widgets::namedLabel(BrushGroupBox, "EffektValLabel");
     auto* brushBox = new QGridLayout(BrushGroupBox);
-    int row = 0;
-    for (auto [label, slider, value] : {std::tuple{SizeLabel, SelSizeTrackBar, SizeValLabel},
-                                        std::tuple{RandLabel, RandTrackBar, RandValLabel},
-                                        std::tuple{EffektLabel, trkTransparency, EffektValLabel}}) {
-        brushBox->addWidget(label, row, 0, 1, 2);
-        brushBox->addWidget(slider, row + 1, 0);
-        brushBox->addWidget(value, row + 1, 1);
-        row += 2;
-    }
+    widgets::addSliderRows(brushBox, {{SizeLabel, SelSizeTrackBar, SizeValLabel},
+                                      {RandLabel, RandTrackBar, RandValLabel},
+                                      {EffektLabel, trkTransparency, EffektValLabel}});
 
     ShapeGroupBox = new QGroupBox(panel());
     ShapeGroupBox->setObjectName(QStringLiteral("ShapeGroupBox"));
@@ -299,7 +277,7 @@ void TAirbrushForm::updateLabels()
     SizeValLabel->setText(QString::number(SelSizeTrackBar->value()));
     RandValLabel->setText(QStringLiteral("%1%").arg(RandTrackBar->value()));
     EffektValLabel->setText(
-        QStringLiteral("%1%").arg(int(std::nearbyint(trkTransparency->value() / 255.0 * 100))));
+        QStringLiteral("%1%").arg(fx::opacityPercent(trkTransparency->value())));
 }
 
 void TAirbrushForm::updateButtons()
