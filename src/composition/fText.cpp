@@ -393,8 +393,8 @@ void TTextForm::render()
 void TTextForm::done(int result)
 {
     typingTimer_->stop();
-    if (typingTimer_->isActive() || (changed_ && Memo1->toPlainText() != text_.text))
-        render();
+    if (changed_ && Memo1->toPlainText() != text_.text)
+        render(); // typing not drawn yet
     int outcome = result;
     if (!changed_) {
         outcome = QDialog::Rejected; // nothing to hand back
