@@ -81,9 +81,8 @@ void drawShadow(QPainter& p, const QPainterPath& path, const Text3d& text, bool 
     }
 }
 
-void paint(QPainter& p, const Text3d& text)
+void paint(QPainter& p, const Text3d& text, const QPainterPath& path)
 {
-    const QPainterPath path = textPath(text);
     const QColor colour = QColor::fromRgb(text.colour);
     switch (text.look) {
     case TextLook::Normal:
@@ -122,12 +121,17 @@ int reachOf(const Text3d& text)
     }
 }
 
+QRect boundsOf(const Text3d& text, const QPainterPath& path)
+{
+    const int reach = reachOf(text);
+    return path.boundingRect().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+}
+
 } // namespace
 
 QRect text3dBounds(const Text3d& text)
 {
-    const int reach = reachOf(text);
-    return textPath(text).boundingRect().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    return boundsOf(text, textPath(text));
 }
 
 void drawText3d(Picture& picture, const Text3d& text)
@@ -137,7 +141,8 @@ void drawText3d(Picture& picture, const Text3d& text)
     if (picture.bitsPerPixel() == 8)
         picture.convertTo(24);
     // Painted on a copy Qt can draw on, then only the touched rows go back.
-    const QRect area = text3dBounds(text).intersected(picture.rect());
+    const QPainterPath path = textPath(text);
+    const QRect area = boundsOf(text, path).intersected(picture.rect());
     if (area.isEmpty())
         return;
     QImage canvas = picture.image().copy(area).convertToFormat(picture.bitsPerPixel() == 32 ? QImage::Format_ARGB32
@@ -146,7 +151,7 @@ void drawText3d(Picture& picture, const Text3d& text)
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-area.topLeft());
-        paint(p, text);
+        paint(p, text, path);
     }
     const Picture drawn = Picture::fromImage(canvas, picture.bitsPerPixel());
     const int bytes = picture.bytesPerPixel();
