@@ -44,7 +44,10 @@ void saveOutput(const imaging::Picture& picture, const VerbCall& call, const ima
         return;
     }
     // HEIC and AVIF encoders store the camera data themselves; the rest get it afterwards.
-    saveByExtension(picture, output, settings, imaging::cameraDataToEmbed(call.text("IN"), picture.size()));
+    const imaging::FileFormatRow* row = imaging::fileFormatForName(output);
+    saveByExtension(picture, output, settings,
+                    row && imaging::storesEmbeddedData(*row) ? imaging::cameraDataToEmbed(call.text("IN"), picture.size())
+                                                             : imaging::EmbeddedData{});
     if (!imaging::hasCameraData(output))
         imaging::carryCameraData(call.text("IN"), output);
 }

@@ -157,7 +157,7 @@ QString exportPicture(const QString& workingFile, const QString& target, const C
     }
     const imaging::Picture picture = imaging::loadPicture(workingFile, 24);
     imaging::EmbeddedData embedded;
-    if (!from.source.isEmpty() && QFileInfo::exists(from.source))
+    if (imaging::storesEmbeddedData(row) && !from.source.isEmpty() && QFileInfo::exists(from.source))
         embedded = imaging::cameraDataToEmbed(from.source, picture.size(), {from.removeLocation});
     imaging::savePictureAs(picture, written, row, imaging::SaveSettings{kWorkingQualityFactor, 24}, embedded);
     app::makeWritable(written);

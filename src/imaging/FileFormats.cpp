@@ -144,4 +144,9 @@ QStringList formatDialogFilters()
     return filters;
 }
 
+bool storesEmbeddedData(const FileFormatRow& row)
+{
+    return row.format == FileFormat::Heif || row.format == FileFormat::Avif || row.format == FileFormat::Webp;
+}
+
 } // namespace imaging

@@ -45,6 +45,9 @@ struct SaveSettings {
 void savePictureAs(const Picture& picture, const QString& path, const FileFormatRow& row,
                    const SaveSettings& settings = {}, const EmbeddedData& embedded = {});
 
+// True for the formats whose encoder stores EmbeddedData itself (HEIC, AVIF, WebP).
+bool storesEmbeddedData(const FileFormatRow& row);
+
 // File dialog filters in Qt's form, "JPG (*.jpg)".
 // Open: every picture at once, then one entry per extension, in dialog order.
 QStringList openDialogFilters();
