@@ -4,6 +4,7 @@
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PreviewOnRelease.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/EditedPictureProfile.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ QPixmap shown(const imaging::Picture& picture)
 {
     if (picture.isNull())
         return {};
-    return QPixmap::fromImage(picture.toDisplayImage().scaledToHeight(kShownHeight, Qt::SmoothTransformation));
+    return QPixmap::fromImage(widgets::toScreenImage(picture).scaledToHeight(kShownHeight, Qt::SmoothTransformation));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/EditedPictureProfile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -33,13 +34,13 @@ QLabel* makePicture(QWidget* parent, const char* name, int side)
     return label;
 }
 
-void showScaled(QLabel* label, const imaging::Picture& picture)
+void showScaled(QLabel* label, const QImage& image)
 {
-    if (picture.isNull()) {
+    if (image.isNull()) {
         label->clear();
         return;
     }
-    label->setPixmap(QPixmap::fromImage(picture.toDisplayImage().scaled(
+    label->setPixmap(QPixmap::fromImage(image.scaled(
         label->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
@@ -190,7 +191,7 @@ void TWasserzeichenForm::showPictureOfList(int index)
         return;
     const widgets::WaitCursor wait;
     picture_ = pictureAt_(index);
-    showScaled(DestImage, picture_);
+    showScaled(DestImage, picture_.isNull() ? QImage() : widgets::toScreenImage(picture_));
 }
 
 void TWasserzeichenForm::OpenButtonClick()
@@ -209,7 +210,8 @@ void TWasserzeichenForm::OpenButtonClick()
         return;
     }
     updateSizeField();
-    showScaled(InputImage, setup_.shownMark());
+    const imaging::Picture mark = setup_.shownMark();
+    showScaled(InputImage, mark.isNull() ? QImage() : mark.toDisplayImage());
     PreviewButton->setEnabled(true);
     PreviewButtonClick();
 }
@@ -226,7 +228,7 @@ bool TWasserzeichenForm::PreviewButtonClick()
         showPictureOfList(SpinEdit1->value());
     const widgets::WaitCursor wait;
     preview_ = setup_.stamped(picture_);
-    showScaled(DestImage, preview_);
+    showScaled(DestImage, preview_.isNull() ? QImage() : widgets::toScreenImage(preview_));
     SaveBitBtn->setEnabled(!preview_.isNull());
     SpinEdit1->setEnabled(true);
     return true;

@@ -178,6 +178,8 @@ private:
     void buildRibbon();
     void retranslateCommands();
     void runCommand(const QString& id);
+    // The profile the view shows the current picture with, for the tool windows a command opens.
+    QByteArray editedPictureProfile() const;
     // What every command does before its handler: leaves red-eye mode, shows the tool buttons.
     void beforeCommand(const QString& id);
     void beforeToolButton();

@@ -8,6 +8,7 @@
 #include "app/EditionValues.h"
 #include "app/ShellOpen.h"
 #include "app/fAm.h"
+#include "editor/DisplayProfile.h"
 #include "editor/EditorCommands.h"
 #include "editor/PhotoManager.h"
 #include "app/ProgramPlaces.h"
@@ -16,6 +17,7 @@
 #include "editor/ui/LogoPanel.h"
 #include "editor/ui/PictureInfoPanel.h"
 #include "widgets/CommandIcons.h"
+#include "widgets/EditedPictureProfile.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/Ribbon.h"
 
@@ -67,6 +69,7 @@ void TBildModulForm::buildCommands()
             const int tag = entry.tag;
             connect(action, &QAction::triggered, this, [this, command, run, tag] {
                 beforeCommand(QLatin1String(command->id));
+                const widgets::EditedPictureProfile shownWith(editedPictureProfile());
                 run(*this, tag);
             });
         }
@@ -337,8 +340,15 @@ void TBildModulForm::runCommand(const QString& id)
 {
     beforeCommand(id);
     const auto handler = handlers_.constFind(id);
-    if (handler != handlers_.constEnd())
-        handler.value()();
+    if (handler == handlers_.constEnd())
+        return;
+    const widgets::EditedPictureProfile shownWith(editedPictureProfile());
+    handler.value()();
+}
+
+QByteArray TBildModulForm::editedPictureProfile() const
+{
+    return session_ ? displayProfileOfCurrentEntry(*session_) : QByteArray();
 }
 
 void TBildModulForm::beforeCommand(const QString& id)

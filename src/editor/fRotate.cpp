@@ -3,6 +3,7 @@
 #include "editor/RotatePreview.h"
 #include "widgets/ui/ToolWindowLook.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/EditedPictureProfile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,7 +127,7 @@ void TRotateForm::showPreview()
         LeadPanel->clear();
         return;
     }
-    QPixmap pixmap = QPixmap::fromImage(preview_.toDisplayImage());
+    QPixmap pixmap = QPixmap::fromImage(widgets::toScreenImage(preview_));
     if (pixmap.width() > LeadPanel->width() || pixmap.height() > LeadPanel->height())
         pixmap = pixmap.scaled(LeadPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     LeadPanel->setPixmap(pixmap);

@@ -200,11 +200,11 @@ void TColorBlendForm::runPictureWork(const std::function<void()>& work)
 void TColorBlendForm::showPictures()
 {
     RotBitBtn->setText(tr("Rotation ") + QString::number(work_.parameters().variant + 1));
-    for (auto [view, picture] : {std::pair{TexAImg, &work_.photo()}, std::pair{CombImg, &work_.preview()},
-                                 std::pair{LEADImage1, &work_.texture()}}) {
-        view->setPicture(*picture);
+    TexAImg->setPicture(work_.photo());
+    CombImg->setPicture(work_.preview());
+    LEADImage1->setPicture(work_.texture(), {}); // the texture is not a part of the photo
+    for (widgets::PictureView* view : {TexAImg, CombImg, LEADImage1})
         view->fitToView();
-    }
 }
 
 } // namespace effects

@@ -9,6 +9,7 @@
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/EditedPictureProfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -785,7 +786,7 @@ void TExpertFunctionsForm::showExample(int index)
     mask.selectEllipse(QRect(small.width() / 4, small.height() / 4, small.width() / 2, small.height() / 2), 255);
     fx::runFocus(small, mask, {kRadialEffects[index], fx::kFocusStepsDefault, fx::kFocusOpacityDefault,
                                fx::kFocusStrengthDefault / 3, qRgb(0, 90, 200)});
-    ExamplePicture->setPixmap(QPixmap::fromImage(small.toDisplayImage()));
+    ExamplePicture->setPixmap(QPixmap::fromImage(widgets::toScreenImage(small)));
     ExamplePicture->setToolTip(RadialButtons[index]->text());
     ExamplePicture->adjustSize();
     ExamplePicture->move(RadialButtons[index]->mapToGlobal(QPoint(RadialButtons[index]->width() + 8, 0)));

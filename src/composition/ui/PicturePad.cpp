@@ -1,5 +1,7 @@
 #include "composition/ui/PicturePad.h"
 
+#include "widgets/EditedPictureProfile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +19,7 @@ PicturePad::PicturePad(QWidget* parent) : QWidget(parent)
 void PicturePad::setPicture(const imaging::Picture& picture)
 {
     picture_ = picture;
-    shown_ = picture.isNull() ? QImage() : picture.toDisplayImage();
+    shown_ = picture.isNull() ? QImage() : widgets::toScreenImage(picture);
     update();
 }
 

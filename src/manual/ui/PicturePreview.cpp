@@ -1,12 +1,14 @@
 #include "manual/ui/PicturePreview.h"
 
+#include "widgets/EditedPictureProfile.h"
+
 #include <QPainter>
 
 namespace manual {
 
 void PicturePreview::setPicture(const imaging::Picture& picture)
 {
-    image_ = picture.isNull() ? QImage() : picture.image();
+    image_ = picture.isNull() ? QImage() : widgets::toScreenImage(picture);
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ui/PictureView.h"
 
 #include "imaging/ColourProfile.h"
+#include "widgets/EditedPictureProfile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,6 +36,11 @@ void PictureView::setPicture(const imaging::Picture& picture, const QByteArray& 
     verticalScrollBar()->setSingleStep(pixmap_.height() / 5 + 1);
     updateScrollBars();
     viewport()->update();
+}
+
+void PictureView::setPicture(const imaging::Picture& picture)
+{
+    setPicture(picture, EditedPictureProfile::current());
 }
 
 void PictureView::clear()

@@ -54,7 +54,10 @@ public:
 
     // Shows a copy of the picture; keeps the display mode. A null picture empties the view.
     // With the picture's ICC profile its colours are shown in sRGB (the picture is not changed).
-    void setPicture(const imaging::Picture& picture, const QByteArray& iccProfile = {});
+    void setPicture(const imaging::Picture& picture, const QByteArray& iccProfile);
+    // A picture made from the one being edited: shown with the edited picture's profile
+    // (`EditedPictureProfile`).
+    void setPicture(const imaging::Picture& picture);
     void clear();
     bool hasPicture() const { return !pixmap_.isNull(); }
     QSize pictureSize() const { return pixmap_.size(); }

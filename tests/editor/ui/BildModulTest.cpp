@@ -701,6 +701,25 @@ TEST_F(BildModulTest, APictureWithAProfileIsShownInSrgbAndADamagedHeifIsRefused)
     EXPECT_EQ(view()->displayedImage(), imaging::toSrgbDisplayImage(session().workingPicture(), p3)
                                             .convertToFormat(QImage::Format_RGB32));
 
+    // So does a tool window's view of the picture, and the editor's own view afterwards.
+    QImage inCrop;
+    dialogs().queueModal([&inCrop](QDialog* d) {
+        inCrop = d->findChild<widgets::PictureView*>("ImageEnView1")->displayedImage();
+        d->reject();
+    });
+    trigger("BitBtnNew7Action");
+    // The crop window works on its own copy of the picture (a JPEG hand-over), so allow its rounding.
+    const QRgb converted = imaging::toSrgbDisplayImage(session().workingPicture(), p3).pixel(5, 5);
+    const QRgb shown = inCrop.pixel(5, 5);
+    EXPECT_LE(std::abs(qRed(shown) - qRed(converted)) + std::abs(qGreen(shown) - qGreen(converted))
+                  + std::abs(qBlue(shown) - qBlue(converted)),
+              6)
+        << std::hex << shown << " " << converted;
+    widgets::PictureView plain;
+    plain.setPicture(session().workingPicture());
+    EXPECT_EQ(plain.displayedImage(), session().workingPicture().toDisplayImage().convertToFormat(QImage::Format_RGB32))
+        << "the profile is held only while a command runs";
+
     const QString damaged =
         testsupport::sampleOrFailure("metadata-extractor-images/heic/NegativeArraySizeException.HeifReader.processBoxes.heif");
     if (damaged.isEmpty())
