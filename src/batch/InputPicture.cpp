@@ -11,11 +11,8 @@ imaging::Picture loadInputPicture(VerbCall& call, const QString& path, int bits)
     imaging::LoadedPicture loaded = imaging::loadPictureNotingDamage(path, bits);
     if (!loaded.damage.empty())
         call.noteDamage(path, QString::fromStdString(loaded.damage));
-    // A photo the camera stored turned is worked on as it is meant to be seen (the TIFF reader
-    // turns its own pictures).
-    if (imaging::detectFileFormat(path) == imaging::FileFormat::Jpeg)
-        return imaging::uprightPicture(loaded.picture, imaging::exifOrientation(path));
-    return std::move(loaded.picture);
+    // A photo the camera stored turned is worked on as it is meant to be seen.
+    return imaging::uprightPicture(loaded.picture, imaging::pendingOrientation(path));
 }
 
 } // namespace batch

@@ -126,7 +126,7 @@ QString importPicture(const QString& sourcePath, const QString& workFolder, cons
     } else {
         // PNG transparency is drawn onto white by the 24-bit loader itself.
         const imaging::Picture picture = decoded.isNull() ? imaging::loadPicture(sourcePath, 24) : decoded;
-        writeWorkingFile(picture, target, false);
+        writeWorkingFile(imaging::uprightPicture(picture, imaging::pendingOrientation(sourcePath)), target, false);
     }
     return target;
 }

@@ -1,6 +1,7 @@
 // TIFF through libtiff on memory: read through the RGBA interface (any byte order,
 // compression, photometric and extra alpha sample libtiff knows), written as 8-bit RGB with LZW.
 #include "imaging/CodecSupport.h"
+#include "imaging/Upright.h"
 
 #include <algorithm>
 #include <climits>
@@ -165,7 +166,14 @@ Picture codec::decodeTiff(const QByteArray& data, const DecodeRequest& request)
     }
     if (opaque)
         image.reinterpretAsFormat(QImage::Format_RGBX8888);
-    return Picture::fromImage(image, request.bits);
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(file.tiff, TIFFTAG_ORIENTATION, &orientation);
+    Picture picture = Picture::fromImage(image, request.bits);
+    // The RGBA reader mirrors but never transposes: orientations 5 to 8 come back as 1 to 4 would.
+    // Undo its mirroring and make the whole turn, so every TIFF is read as it is meant to be seen.
+    if (orientation >= 5 && orientation <= 8)
+        picture = uprightPicture(uprightPicture(picture, orientation - 4), orientation);
+    return picture;
 }
 
 QByteArray encodeTiffLzw(const Picture& picture)

@@ -1,5 +1,8 @@
 #include "imaging/Upright.h"
 
+#include "imaging/CameraData.h"
+#include "imaging/Codecs.h"
+
 #include <turbojpeg.h>
 
 #include <cstring>
@@ -91,6 +94,18 @@ std::optional<QByteArray> uprightJpegLossless(const QByteArray& jpeg, int orient
     tjFree(out);
     tjDestroy(handle);
     return result;
+}
+
+int pendingOrientation(const QString& path)
+{
+    switch (detectFileFormat(path)) {
+    case FileFormat::Jpeg:
+    case FileFormat::Png:
+    case FileFormat::Webp:
+        return exifOrientation(path);
+    default:
+        return 1;
+    }
 }
 
 } // namespace imaging

@@ -24,6 +24,17 @@ QString exiftoolTags(const QString& file, const QStringList& tags)
     return QString::fromUtf8(out).simplified();
 }
 
+// "RRGGBB" per pixel, row after row, so a failure shows where the corners went.
+std::string pixelText(const imaging::Picture& picture)
+{
+    const QImage image = picture.toDisplayImage();
+    std::string text = std::to_string(image.width()) + "x" + std::to_string(image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            text += ' ' + QString::number(image.pixel(x, y) & 0xFFFFFF, 16).rightJustified(6, '0').toStdString();
+    return text;
+}
+
 double meanDifference(const imaging::Picture& a, const imaging::Picture& b)
 {
     if (a.size() != b.size())
@@ -43,6 +54,7 @@ protected:
     {
         EditorFixture::SetUp();
         QDir().mkpath(path("out"));
+        QDir().mkpath(path("work"));
     }
 };
 
@@ -80,6 +92,44 @@ TEST_F(CameraData, TurnedPhotosBecomeUprightWorkingPictures)
         const QString saved = session().saveCurrentPicture(path("out"));
         EXPECT_EQ(imaging::readPictureInfo(saved).width, c.upright.width());
         EXPECT_EQ(imaging::exifOrientation(saved), 1);
+    }
+}
+
+// Every format's orientation is applied exactly once: TIFF's by its reader (libtiff alone mirrors
+// 5 to 8 without transposing), PNG's and WebP's EXIF by the import. The judge is ImageMagick's
+// -auto-orient of a TIFF with the same pixels and orientation.
+TEST_F(CameraData, EveryFormatIsTurnedUprightOnce)
+{
+    KORVANI_REQUIRE_JUDGE("convert");
+    KORVANI_REQUIRE_JUDGE("exiftool");
+    imaging::Picture pattern(3, 2, 24, qRgb(0, 0, 0));
+    pattern.scanLine(0)[2] = 255;     // red at the top left,
+    pattern.scanLine(0)[3 * 2 + 1] = 255; // green at the top right,
+    pattern.scanLine(1)[0] = 255;     // blue at the bottom left
+    ASSERT_TRUE(pattern.toDisplayImage().save(path("pattern.png")));
+    writeBytes(path("pattern.webp"), imaging::encodeWebp(pattern, 100));
+    const char* const tiffNames[] = {"", "TopLeft", "TopRight", "BottomRight", "BottomLeft",
+                                     "LeftTop", "RightTop", "RightBottom", "LeftBottom"};
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString tiff = path(QString("turned%1.tif").arg(orientation));
+        const QString want = path(QString("want%1.png").arg(orientation));
+        ASSERT_EQ(testsupport::runProgram("convert", {path("pattern.png"), "-orient", tiffNames[orientation], tiff}), 0);
+        ASSERT_EQ(testsupport::runProgram("convert", {tiff, "-auto-orient", want}), 0);
+        const std::string expected = pixelText(imaging::loadPicture(want, 24));
+        QStringList sources{tiff};
+        for (const char* ext : {"png", "webp"}) {
+            const QString tagged = path(QString("turned%1.%2").arg(orientation).arg(ext));
+            QFile::copy(path(QString("pattern.") + ext), tagged);
+            ASSERT_EQ(testsupport::runProgram("exiftool", {"-q", "-q", "-overwrite_original", "-n",
+                                                           QString("-Orientation=%1").arg(orientation), tagged}),
+                      0);
+            sources << tagged;
+        }
+        for (const QString& source : sources) {
+            SCOPED_TRACE(source.toStdString());
+            const QString working = editor::importPicture(source, path("work"));
+            EXPECT_EQ(pixelText(imaging::loadPicture(working, 24)), expected);
+        }
     }
 }
 
