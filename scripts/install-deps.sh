@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libjpeg62-turbo-dev libtiff-dev libgif-dev libraw-dev
-  libexiv2-dev libturbojpeg0-dev
+  libexiv2-dev libturbojpeg0-dev libzstd-dev
   libheif-dev liblcms2-dev
   imagemagick libimage-exiftool-perl poppler-utils libtiff-tools
   libvips-tools hyperfine libraw-bin

@@ -391,6 +391,10 @@
         <source>Standort (GPS) beim Speichern entfernen</source>
         <translation>Remove location (GPS) when saving</translation>
     </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>

@@ -391,6 +391,10 @@
         <source>Standort (GPS) beim Speichern entfernen</source>
         <translation>Quitar la ubicación (GPS) al guardar</translation>
     </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>

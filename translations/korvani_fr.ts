@@ -391,6 +391,10 @@
         <source>Standort (GPS) beim Speichern entfernen</source>
         <translation>Supprimer la position (GPS) à l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -2019,7 +2023,7 @@
     <name>expert::TEffektpinselForm</name>
     <message>
         <source>Effektpinsel</source>
-        <translation>Pinceau d'effets</translation>
+        <translation>Pinceau d&apos;effets</translation>
     </message>
     <message>
         <source>Effekt</source>
@@ -2071,7 +2075,7 @@
     </message>
     <message>
         <source>Effektstärke</source>
-        <translation>Intensité de l'effet</translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>Anpassen</source>
@@ -2091,11 +2095,11 @@
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden.</source>
-        <translation>L'image n'a pas pu être lue.</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
-        <translation>Le résultat n'a pas pu être enregistré.</translation>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,10 @@
         <source>Standort (GPS) beim Speichern entfernen</source>
         <translation>Rimuovi la posizione (GPS) al salvataggio</translation>
     </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Ripeti</translation>
+    </message>
 </context>
 <context>
     <name>ManualEffects</name>
@@ -2071,7 +2075,7 @@
     </message>
     <message>
         <source>Effektstärke</source>
-        <translation>Intensità dell'effetto</translation>
+        <translation>Intensità dell&apos;effetto</translation>
     </message>
     <message>
         <source>Anpassen</source>
@@ -2091,7 +2095,7 @@
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden.</source>
-        <translation>Non è stato possibile leggere l'immagine.</translation>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>

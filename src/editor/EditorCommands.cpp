@@ -24,6 +24,7 @@ const EditorCommand kCommands[] = {
     {"BildSpeichern", QT_TRANSLATE_NOOP("EditorCommands", "Bild speichern"), "", -1, "save", N::Picture},
     {"BilderserieSpeichern", QT_TRANSLATE_NOOP("EditorCommands", "Bilderserie speichern"), "Ctrl+S", -1, "save-series", N::Series},
     {"Undo", QT_TRANSLATE_NOOP("EditorCommands", "Bearbeitung rückgängig"), "Ctrl+Z", -1, "undo", N::Undo},
+    {"Redo", QT_TRANSLATE_NOOP("EditorCommands", "Wiederherstellen"), "Ctrl+Y; Ctrl+Shift+Z", -1, "redo", N::Redo},
     {"Beenden", QT_TRANSLATE_NOOP("EditorCommands", "Programm beenden"), "Alt+F4", -1, "exit", N::Nothing},
 
     {"BitBtnNew0", QT_TRANSLATE_NOOP("EditorCommands", "Bild nach links drehen"), "", 0, "rotate-left", N::Picture},
@@ -97,7 +98,7 @@ const EditorCommand kCommands[] = {
 
 const char* const kDatei[] = {"NeuesBild", "NeuAusZwischenablage", "BildOeffnen",
     "BilderserieOeffnen", "Fotoverwaltung", "RawImageLoader", "BildSpeichern",
-    "BilderserieSpeichern", "Undo", "Beenden"};
+    "BilderserieSpeichern", "Undo", "Redo", "Beenden"};
 const char* const kBildrotation[] = {"BitBtnNew0", "BitBtnNew1", "BitBtnNew2", "BitBtnNew3",
     "BitBtnNew4", "BitBtnNew5", "BitBtnNew6"};
 const char* const kBildmanipulation[] = {"BitBtnNew7", "BitBtnNew8", "PapierabzuegeVorbereiten",
@@ -154,7 +155,7 @@ const RibbonItemDef kGrpNew[] = {{"NeuesBild", true}, {"NeuAusZwischenablage", t
 const RibbonItemDef kGrpOpen[] = {{"BildOeffnen", true}, {"BilderserieOeffnen", true},
     {"Fotoverwaltung", false}, {"RawImageLoader", false}};
 const RibbonItemDef kGrpSave[] = {{"BildSpeichern", true}, {"BilderserieSpeichern", true}};
-const RibbonItemDef kGrpEdit[] = {{"Undo", true}, {"Beenden", true}};
+const RibbonItemDef kGrpEdit[] = {{"Undo", true}, {"Redo", true}, {"Beenden", true}};
 const RibbonItemDef kGrpTurn[] = {{"BitBtnNew0", true}, {"BitBtnNew1", true}, {"BitBtnNew4", true}};
 const RibbonItemDef kGrpFree[] = {{"BitBtnNew3", true}, {"BitBtnNew2", true}};
 const RibbonItemDef kGrpMirror[] = {{"BitBtnNew5", true}, {"BitBtnNew6", true}};
@@ -211,7 +212,7 @@ const RibbonGroupDef kGroups[] = {
     {"Hilfe", "LanguageGroup", QT_TRANSLATE_NOOP("EditorCommands", "Sprache umstellen"), kGrpLanguage},
 };
 
-const char* const kQuickAccess[] = {"BildOeffnen", "BildSpeichern", "Undo"};
+const char* const kQuickAccess[] = {"BildOeffnen", "BildSpeichern", "Undo", "Redo"};
 const char* const kToolPanel[] = {"menu:DrehenPopup", "menu:SpiegelnPopup", "BitBtnNew7",
     "BitBtnNew8", "BitBtnNew10", "BitBtnNew11", "BitBtnNew12", "BitBtnNew13", "BitBtnNew26",
     "BitBtnNew14", "BitBtnNew15", "BitBtnNew20", "BitBtnNew16", "BitBtnNew27", "BitBtnNew28",
@@ -279,6 +280,8 @@ bool commandEnabled(const EditorCommand& command, const CommandState& state)
         return state.picture && state.series;
     case CommandNeed::Undo:
         return state.picture && state.undo;
+    case CommandNeed::Redo:
+        return state.picture && state.redo;
     }
     return false;
 }

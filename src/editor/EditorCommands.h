@@ -23,6 +23,7 @@ enum class CommandNeed {
     Picture, // a picture is loaded
     Series,  // a picture is loaded and the list came from a series or holds several pictures
     Undo,    // a picture with at least one undo step
+    Redo,    // a picture with at least one undone step to take again
 };
 
 enum class CommandKind {
@@ -93,6 +94,7 @@ struct CommandState {
     bool picture = false; // a picture is shown
     bool series = false;  // saving the series makes sense
     bool undo = false;    // an undo step is recorded
+    bool redo = false;    // an undone step can be taken again
 };
 bool commandEnabled(const EditorCommand& command, const CommandState& state);
 bool menuEnabled(const EditorMenu& menu, const CommandState& state);

@@ -56,6 +56,7 @@ EditorSession::EditorSession(const QString& userDataFolder, const QString& progr
     const QString base = app::includeTrailingSlash(userDataFolder);
     SessionFolders::removeStaleSessions(base);
     folders_ = std::make_unique<SessionFolders>(base);
+    undo_.setStoreFolder(folders_->workTempFolder() + QStringLiteral("undo/"));
 }
 
 EditorSession::~EditorSession() = default;
@@ -489,7 +490,16 @@ void EditorSession::pushUndoStep()
 
 ChangeResult EditorSession::undoLastStep()
 {
-    const std::optional<imaging::Picture> restored = undo_.undo();
+    const std::optional<imaging::Picture> restored = undo_.undo(picture_);
+    if (!restored)
+        return {};
+    picture_ = *restored;
+    return commitWorkingPicture();
+}
+
+ChangeResult EditorSession::redoLastStep()
+{
+    const std::optional<imaging::Picture> restored = undo_.redo(picture_);
     if (!restored)
         return {};
     picture_ = *restored;

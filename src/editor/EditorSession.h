@@ -241,7 +241,11 @@ public:
     // Restores the newest step into the working picture and commits it. Nothing when there is
     // no step.
     ChangeResult undoLastStep();
+    // Restores the last undone step (the undone picture was recorded by undoLastStep) and
+    // commits it. Nothing when there is nothing to redo.
+    ChangeResult redoLastStep();
     bool canUndo() const { return undo_.canUndo(); }
+    bool canRedo() const { return undo_.canRedo(); }
     void resetUndo() { undo_.reset(); }
     bool suppressUndo() const { return undo_.suppressed(); }
     void setSuppressUndo(bool on) { undo_.setSuppressed(on); }

@@ -99,6 +99,7 @@ public:
     void BitBtnNew8Click(); // size
     void BitBtnNew7Click(); // crop, also "Papierabzüge vorbereiten"
     void UndoBitBtnNewClick();
+    void RedoClick();
     // Red-eye mode (fBildModulRedEye.cpp): enter, "Rote Augen entfernen", "Fertig - Zurück".
     void BitBtnNew18Click();
     void DoBitBtnClick();

@@ -46,7 +46,7 @@ void TBildModulForm::buildCommands()
         action->setObjectName(id + QStringLiteral("Action"));
         action->setIcon(widgets::commandIcon(QLatin1String(command.icon)));
         if (*command.shortcut)
-            action->setShortcut(QKeySequence(QLatin1String(command.shortcut), QKeySequence::PortableText));
+            action->setShortcuts(QKeySequence::listFromString(QLatin1String(command.shortcut), QKeySequence::PortableText));
         action->setCheckable(command.kind == CommandKind::Toggle);
         action->setEnabled(false);
         // The window holds every action, so shortcuts work whichever face is shown.
@@ -103,6 +103,7 @@ void TBildModulForm::buildHandlers()
     h["BildSpeichern"] = [this] { BildSpeichernClick(); };
     h["BilderserieSpeichern"] = [this] { BilderserieSpeichernClick(); };
     h["Undo"] = [this] { UndoBitBtnNewClick(); };
+    h["Redo"] = [this] { RedoClick(); };
     h["Beenden"] = [this] { close(); };
     h["BitBtnNew0"] = [this] { BitBtnNew0Click(); };
     h["BitBtnNew1"] = [this] { BitBtnNew1Click(); };
@@ -193,6 +194,7 @@ void TBildModulForm::buildToolBars()
     BefehlToolBar->addAction(actions_.value(QStringLiteral("BildSpeichern")));
     BefehlToolBar->addAction(actions_.value(QStringLiteral("DuzarirevovStarten")));
     BefehlToolBar->addAction(actions_.value(QStringLiteral("Undo")));
+    BefehlToolBar->addAction(actions_.value(QStringLiteral("Redo")));
     addToolBar(Qt::TopToolBarArea, BefehlToolBar);
 
     SymbolToolBar = new QToolBar(this);

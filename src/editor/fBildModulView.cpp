@@ -163,6 +163,19 @@ void TBildModulForm::UndoBitBtnNewClick()
     reportChange(change);
 }
 
+void TBildModulForm::RedoClick()
+{
+    if (!session_ || !session_->canRedo())
+        return;
+    ChangeResult change;
+    {
+        widgets::WaitCursor wait;
+        change = session_->redoLastStep();
+        refreshPictureState();
+    }
+    reportChange(change);
+}
+
 // ---- the view and the zoom --------------------------------------------------------------
 
 void TBildModulForm::showPictureInView(const ShowResult& shown)
@@ -397,6 +410,7 @@ void TBildModulForm::updateCommandStates()
     state.picture = state.ready && !session_->workingPicture().isNull() && !session_->entries().empty();
     state.series = seriesCommandsEnabled_;
     state.undo = state.picture && session_->canUndo();
+    state.redo = state.picture && session_->canRedo();
     for (const EditorCommand& command : editorCommands()) {
         QAction* action = actions_.value(QLatin1String(command.id));
         const QString handler = handlerOf(command);

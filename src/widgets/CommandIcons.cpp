@@ -227,6 +227,7 @@ const QHash<QString, Glyph>& glyphs()
             disk(p, QRectF(11, 11, 18, 18));
         };
         g["undo"] = [](QPainter& p) { arcArrow(p, QPointF(17, 17), 9, -60, 220, kBlue); };
+        g["redo"] = [](QPainter& p) { arcArrow(p, QPointF(15, 17), 9, 240, -220, kBlue); };
         g["exit"] = [](QPainter& p) {
             p.setPen(ink());
             p.setBrush(kPaper);

@@ -237,6 +237,17 @@ TEST_F(BildModulTest, FourTurnsRightGiveThePictureBackAndFourUndoSteps)
     }
     EXPECT_TRUE(session().workingPicture() == opened);
     EXPECT_FALSE(enabled("UndoAction"));
+
+    // "Wiederherstellen" takes the turns again, with both of its keys, until a new change.
+    QAction* redo = child<QAction>("RedoAction");
+    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(view()->pictureSize(), QSize(30, 40));
+    EXPECT_TRUE(enabled("UndoAction"));
+    trigger("BitBtnNew1Action");
+    EXPECT_FALSE(redo->isEnabled()) << "a new change clears what could be redone";
+    EXPECT_EQ(view()->pictureSize(), QSize(40, 30));
 }
 
 TEST_F(BildModulTest, SavingAsksBeforeOverwritingAndCancelWritesNothing)
