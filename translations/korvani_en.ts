@@ -2870,4 +2870,103 @@
         <translation>Contrast: </translation>
     </message>
 </context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Warp picture - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Shaping tool</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Effect strength:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Brush feather:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Brush pressure:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Brush pinch:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Brush mask:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Number of petals</translation>
+    </message>
+</context>
 </TS>

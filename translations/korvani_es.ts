@@ -2870,4 +2870,103 @@
         <translation>Contraste: </translation>
     </message>
 </context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Deformar imagen - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Herramienta de forma</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Deformar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Remolino</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Ritmo:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensidad del efecto:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Difuminado del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Presión del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pellizco del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Máscara del pincel:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parámetro:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Número de pétalos</translation>
+    </message>
+</context>
 </TS>

@@ -2019,7 +2019,7 @@
     <name>expert::TEffektpinselForm</name>
     <message>
         <source>Effektpinsel</source>
-        <translation>Pinceau d'effets</translation>
+        <translation>Pinceau d&apos;effets</translation>
     </message>
     <message>
         <source>Effekt</source>
@@ -2071,7 +2071,7 @@
     </message>
     <message>
         <source>Effektstärke</source>
-        <translation>Intensité de l'effet</translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>Anpassen</source>
@@ -2091,11 +2091,11 @@
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden.</source>
-        <translation>L'image n'a pas pu être lue.</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
-        <translation>Le résultat n'a pas pu être enregistré.</translation>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2868,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contraste : </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Déformer l'image - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Outil de forme</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Déformer</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensité de l'effet :</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Adoucissement du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Pression du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pincement du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Taille du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Masque du pinceau :</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Paramètre :</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Nombre de pétales</translation>
     </message>
 </context>
 </TS>

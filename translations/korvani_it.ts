@@ -2071,7 +2071,7 @@
     </message>
     <message>
         <source>Effektstärke</source>
-        <translation>Intensità dell'effetto</translation>
+        <translation>Intensità dell&apos;effetto</translation>
     </message>
     <message>
         <source>Anpassen</source>
@@ -2091,7 +2091,7 @@
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden.</source>
-        <translation>Non è stato possibile leggere l'immagine.</translation>
+        <translation>Non è stato possibile leggere l&apos;immagine.</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
@@ -2868,6 +2868,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contrasto: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Deforma immagine - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Strumento di forma</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Deforma</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Vortice</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Fiore</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensità dell'effetto:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Sfumatura del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Pressione del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pizzico del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Dimensione del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Maschera del pennello:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parametro:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Numero di petali</translation>
     </message>
 </context>
 </TS>

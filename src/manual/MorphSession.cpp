@@ -79,6 +79,10 @@ QRect MorphSession::applyAt(QPoint topLeft)
         };
         drag_ = {average(last_.x() - topLeft.x(), drag_.x), average(last_.y() - topLeft.y(), drag_.y)};
         factor = drag_;
+        if (factor == fx::FixedVector{}) {
+            last_ = topLeft;
+            return {};
+        }
     }
     const QRect square = QRect(topLeft, QSize(brush_.size, brush_.size)).intersected(map_.rect());
     if (!square.isEmpty())
