@@ -331,7 +331,7 @@ void TFreistellen_DrawForm::NextBtnClick()
         widgets::DialogService::instance().warning(this, windowTitle(), QString::fromLocal8Bit(e.what()));
         return;
     }
-    TFreistellen_PasteForm paste(handOver_, run_, cutOutFile(), look(), this);
+    TFreistellen_PasteForm paste(handOver_, run_, cutOutFile(), FKeyPaintColour, look(), this);
     const int result = widgets::DialogService::instance().runModal(&paste);
     if (result == QDialog::Accepted)
         accept();

@@ -58,11 +58,12 @@ imaging::Picture loadOrNull(const QString& path, int bits)
 } // namespace
 
 TFreistellen_PasteForm::TFreistellen_PasteForm(ExpertHandOver& handOver, PasteRun& run, const QString& cutOutFile,
-                                               const widgets::ToolLook& look, QWidget* parent)
+                                               QRgb paintedKey, const widgets::ToolLook& look, QWidget* parent)
     : ToolWindowShell(look, parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
     , handOver_(handOver)
     , run_(run)
     , cutOutFile_(cutOutFile)
+    , paintedKey_(paintedKey)
 {
     using K = fx::ChromaKeyParameters;
     setObjectName(QStringLiteral("Freistellen_PasteForm"));
@@ -380,10 +381,15 @@ void TFreistellen_PasteForm::placeLayers()
 void TFreistellen_PasteForm::resetKey()
 {
     View->picture().mask().clear();
-    const fx::KeyEstimate estimate = fx::estimateKeyColour(FObjectMaster);
-    FKeyColour = estimate.key;
+    double tolerance = kStartTolerance / 1000.0;
+    if (run_.backgroundKind == BackgroundKind::DemoObject) {
+        const fx::KeyEstimate estimate = fx::estimateKeyColour(FObjectMaster);
+        FKeyColour = estimate.key;
+        tolerance = std::max(estimate.tolerance, tolerance);
+    } else {
+        FKeyColour = paintedKey_;
+    }
     showKeyColour();
-    const double tolerance = std::max(estimate.tolerance, kStartTolerance / 1000.0);
     const fx::ChromaKeyParameters start = startKeyParameters(FKeyColour);
     {
         const QSignalBlocker a(trkTolerance), b(trkSaturation), c(edtEdgeFeather), d(chkRemoveNoise);

@@ -39,7 +39,10 @@ class TFreistellen_PasteForm : public widgets::ToolWindowShell {
 public:
     static constexpr int kBackToDrawing = 2;
 
-    TFreistellen_PasteForm(ExpertHandOver& handOver, PasteRun& run, const QString& cutOutFile,
+    // `paintedKey`: the colour the draw window painted the background with. It is the cut-out's
+    // key colour from the start and for "Zurücksetzen" (the estimate would take any even area,
+    // such as a white object); example objects get the estimate.
+    TFreistellen_PasteForm(ExpertHandOver& handOver, PasteRun& run, const QString& cutOutFile, QRgb paintedKey,
                            const widgets::ToolLook& look, QWidget* parent = nullptr);
 
     QRgb keyColour() const { return FKeyColour; }
@@ -120,6 +123,7 @@ private:
     QString cutOutFile_;
     imaging::Picture FObjectMaster;
     QRgb FKeyColour = qRgb(0, 255, 0);
+    QRgb paintedKey_;
     std::vector<ObjectAdjustment> adjustments_;
     QString FExampleObjectFile;
     bool FAskBeforeReplace = true;

@@ -169,6 +169,7 @@ TMorphForm::TMorphForm(const imaging::Picture& picture, const widgets::ToolLook&
     connect(mouse_, &MorphMouseTool::pictureChanged, this, &TMorphForm::updateButtons);
 
     ToolGroupClick();
+    updateLabels();
     updateButtons();
     finishBuilding();
 }

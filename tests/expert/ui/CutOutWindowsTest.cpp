@@ -16,6 +16,7 @@
 #include "widgets/ui/PictureDrag.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -152,6 +153,40 @@ TEST_F(CutOutWindowsTest, AnObjectInsideAsksNothingAndTheCutOutCanBeKept)
     EXPECT_EQ(session().workingPicture().size(), background);
     EXPECT_EQ(QDir(session().userDataFolder() + "foregrounds").entryList(QDir::Files).size(), 4)
         << "three examples and the kept cut-out";
+}
+
+TEST_F(CutOutWindowsTest, TheColourPaintedIsTheKeyEvenAroundAWhiteObject)
+{
+    // A white disc on grey: the estimate alone would take the even white as the key.
+    imaging::Picture disc(120, 90, 24, qRgb(120, 110, 100));
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            if ((x - 60) * (x - 60) + (y - 45) * (y - 45) < 30 * 30)
+                std::fill_n(disc.scanLine(y) + 3 * x, 3, uchar(255));
+    const QString file = dir_.filePath("source/disc.bmp");
+    editortest::writePicture(file, disc);
+    dialogs().queueOpenFile(file);
+    action("BildOeffnen")->trigger();
+    throughCutOut([&](TFreistellen_DrawForm& w) {
+        w.SkipCropBtn->click();
+        w.BKGColorPanel[0]->click(); // magenta
+        w.SizeButtons[12 + 3]->click(); // 20, hard
+        for (int y = 5; y <= 85; y += 10)
+            dragOver(w.ImageEnView, {{0, y}, {25, y}});
+        dialogs().queueModal([](QDialog* d) {
+            auto* p = qobject_cast<TFreistellen_PasteForm*>(d);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->keyColour(), qRgb(255, 0, 255));
+            const QImage& object = p->View->picture().layer(1).pixels;
+            EXPECT_EQ(qAlpha(object.pixel(60, 45)), 255) << "the white disc stays";
+            EXPECT_EQ(qAlpha(object.pixel(10, 45)), 0) << "the painted part goes";
+            p->btnReset->click();
+            EXPECT_EQ(p->keyColour(), qRgb(255, 0, 255));
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+        w.NextBtn->click();
+    });
+    action("BitBtnNew30")->trigger();
 }
 
 TEST_F(CutOutWindowsTest, BackToDrawingThenAbbrechenLeavesTheEditorAlone)
