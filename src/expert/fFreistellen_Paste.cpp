@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -580,7 +581,14 @@ void TFreistellen_PasteForm::adjustHue()
     effects::LeadEffectsValues values;
     effects::LeadEffects state(values);
     state.FMode = effects::kColourMode;
-    state.loadPicture(imaging::Picture::fromImage(layers.layer(kObjectLayer).pixels, 24));
+    // The object as it shows, over the view's colour (a white object would vanish on white).
+    QImage shown(layers.layer(kObjectLayer).pixels.size(), QImage::Format_RGB32);
+    shown.fill(kViewBackground);
+    {
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, layers.layer(kObjectLayer).pixels);
+    }
+    state.loadPicture(imaging::Picture::fromImage(shown, 24));
     effects::TLeadEffectsForm window(state, look(), this);
     if (widgets::DialogService::instance().runModal(&window) != QDialog::Accepted)
         return;
