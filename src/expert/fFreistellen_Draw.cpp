@@ -240,8 +240,10 @@ void TFreistellen_DrawForm::retranslateUi()
 void TFreistellen_DrawForm::prepareShowing()
 {
     // The step boxes take turns in one place; the column keeps the width of the widest.
-    for (QWidget* box : std::initializer_list<QWidget*>{ModePanel, CropBox, ColourBox, BrushBox})
-        box->setMinimumWidth(0), box->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (QWidget* box : std::initializer_list<QWidget*>{ModePanel, CropBox, ColourBox, BrushBox}) {
+        box->setMinimumWidth(0);
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     const int sideWidth = std::max({CropBox->sizeHint().width(), ColourBox->sizeHint().width(),
                                     BrushBox->sizeHint().width()});
     for (QWidget* box : std::initializer_list<QWidget*>{ModePanel, CropBox, ColourBox, BrushBox})
