@@ -18,6 +18,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -187,6 +188,44 @@ TEST_F(CutOutWindowsTest, TheColourPaintedIsTheKeyEvenAroundAWhiteObject)
         w.NextBtn->click();
     });
     action("BitBtnNew30")->trigger();
+}
+
+TEST_F(CutOutWindowsTest, OwnBackgroundAndObjectPlaceSurviveGoingBackAndTheKeyIsPickedByClick)
+{
+    const QString own = dir_.filePath("source/own.bmp");
+    editortest::writePicture(own, imaging::Picture(500, 400, 24, qRgb(20, 40, 200)));
+    QRectF moved;
+    throughCutOut([&](TFreistellen_DrawForm& w) {
+        cutOut(w, [&](TFreistellen_PasteForm& p) {
+            dialogs().queueOpenFile(own);
+            p.btnOwnBackground->click();
+            widgets::LayeredPicture& layers = p.View->picture();
+            EXPECT_EQ(layers.background().size(), QSize(500, 400)) << "an own background keeps its size";
+            EXPECT_EQ(layers.layer(1).frame, QRectF(0, 0, 140, 100));
+            dragOver(p.View, {{70, 50}, {170, 90}});
+            moved = layers.layer(1).frame;
+            EXPECT_EQ(moved.topLeft(), QPointF(100, 40));
+
+            // A click on the object's pixel at (120, 50) takes its colour as the key.
+            p.rdbSetBackground->click();
+            EXPECT_TRUE(p.cmbSetBackground->isEnabled());
+            dragOver(p.View, {{220, 90}});
+            const uchar* c = p.objectMaster().scanLine(50) + 4 * 120;
+            EXPECT_EQ(p.keyColour(), qRgb(c[2], c[1], c[0]));
+            EXPECT_EQ(moved, layers.layer(1).frame) << "picking does not move the object";
+            p.btnBackToDrawing->click();
+        });
+        dialogs().queueModal([&](QDialog* d) {
+            auto* p = qobject_cast<TFreistellen_PasteForm*>(d);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->View->picture().background().size(), QSize(500, 400));
+            EXPECT_EQ(p->View->picture().layer(1).frame, moved) << "the place is remembered";
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+        w.NextBtn->click();
+    });
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().entries().size(), 1u);
 }
 
 TEST_F(CutOutWindowsTest, BackToDrawingThenAbbrechenLeavesTheEditorAlone)
