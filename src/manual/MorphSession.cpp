@@ -36,7 +36,7 @@ QPoint MorphSession::squareAt(QPoint pointer) const
     return pointer - QPoint(brush_.size / 2, brush_.size / 2);
 }
 
-QRect MorphSession::press(fx::MorphButton button, QPoint pointer)
+void MorphSession::press(fx::MorphButton button, QPoint pointer)
 {
     held_ = true;
     button_ = button;
@@ -45,8 +45,6 @@ QRect MorphSession::press(fx::MorphButton button, QPoint pointer)
     if (undo_.size() == std::size_t(kUndoLimit))
         undo_.pop_front();
     undo_.emplace_back();
-    // "Warp" moves nothing until the mouse does; the other tools act at once.
-    return brush_.tool == fx::MorphTool::Warp ? QRect() : applyAt(last_);
 }
 
 QRect MorphSession::move(QPoint pointer)

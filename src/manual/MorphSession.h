@@ -2,8 +2,8 @@
 // What the morphing window does with the picture: the source, the displacement map, the two
 // meshes of the brush, the rendered destination and the undo of brush strokes.
 //
-// A press starts a stroke at the brush square's top-left P (the pointer minus half the size),
-// every move applies the brush at the new P, repeat() applies it again at the last P (the
+// A press starts a stroke at the brush square's top-left P (the pointer minus half the size)
+// without changing anything, every move applies the brush at the new P, repeat() applies it again at the last P (the
 // window's repeat timer; nothing for "Warp", whose mesh is scaled by the running average of the
 // mouse motion). Only the brush square is re-rendered; a strength change re-renders the whole.
 // Each stroke is one undo step (the map cells it changed, in tiles), up to undoLimit().
@@ -38,9 +38,10 @@ public:
     void setScalePercent(int percent);
     int scalePercent() const { return scalePercent_; }
 
-    // The brush square centred on `pointer` (picture coordinates). Each returns the rectangle
-    // re-rendered (empty when nothing changed).
-    QRect press(fx::MorphButton button, QPoint pointer);
+    // The brush square centred on `pointer` (picture coordinates). A press only starts the
+    // stroke; moves and repeats apply the brush and return the rectangle re-rendered (empty when
+    // nothing changed).
+    void press(fx::MorphButton button, QPoint pointer);
     QRect move(QPoint pointer);
     QRect repeat();
     void release();

@@ -27,7 +27,7 @@ TEST(MorphSessionTest, WarpFollowsTheMotionOnlyAndHoldingStillChangesNothing)
     const imaging::Picture picture = fxtest::testPicture(40, 30);
     MorphSession session(picture);
     session.setBrush(brushOf(MorphTool::Warp));
-    EXPECT_TRUE(session.press(MorphButton::Left, {20, 15}).isEmpty());
+    session.press(MorphButton::Left, {20, 15});
     EXPECT_TRUE(session.repeat().isEmpty()) << "no repeat for Warp";
     session.move({20, 15});
     EXPECT_EQ(session.result(), picture) << "no motion, no change";
@@ -48,7 +48,9 @@ TEST(MorphSessionTest, RepeatAppliesAgainAtTheLastSpotAndUndoTakesBackTheWholeSt
     fx::MorphBrushParameters brush = brushOf(MorphTool::Twirl);
     brush.parameter = 100;
     session.setBrush(brush);
-    const QRect first = session.press(MorphButton::Right, {70, 50});
+    session.press(MorphButton::Right, {70, 50});
+    EXPECT_EQ(session.map().at(73, 50), fx::FixedVector{}) << "a press alone changes nothing";
+    const QRect first = session.move({70, 50});
     EXPECT_EQ(first, QRect(62, 42, 16, 16));
     const fx::FixedVector once = session.map().at(73, 50);
     EXPECT_EQ(session.repeat(), first);
@@ -58,6 +60,7 @@ TEST(MorphSessionTest, RepeatAppliesAgainAtTheLastSpotAndUndoTakesBackTheWholeSt
     EXPECT_TRUE(session.repeat().isEmpty()) << "nothing once let go";
 
     session.press(MorphButton::Left, {10, 10});
+    session.move({10, 10});
     session.release();
     EXPECT_NE(session.undo(), QRect());
     EXPECT_EQ(session.map().at(10, 10), fx::FixedVector{});
@@ -67,6 +70,7 @@ TEST(MorphSessionTest, RepeatAppliesAgainAtTheLastSpotAndUndoTakesBackTheWholeSt
     EXPECT_EQ(session.result(), picture) << "every cell of the first stroke is back";
 
     session.press(MorphButton::Left, {70, 50});
+    session.repeat();
     session.release();
     session.setScalePercent(0);
     EXPECT_EQ(session.result(), picture) << "strength 0 shows the picture";

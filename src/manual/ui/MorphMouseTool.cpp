@@ -60,7 +60,7 @@ bool MorphMouseTool::mousePress(widgets::PictureView&, QMouseEvent* event)
         return false;
     const fx::MorphButton button = event->button() == Qt::LeftButton ? fx::MorphButton::Left : fx::MorphButton::Right;
     moveOutline(event->position());
-    repaintPicture(session_.press(button, pixelAt(event)));
+    session_.press(button, pixelAt(event));
     return true;
 }
 

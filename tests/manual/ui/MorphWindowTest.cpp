@@ -94,9 +94,9 @@ TEST_F(MorphWindowTest, ToolsStrokesUndoAndResetThenOkGivesOneUndoStep)
         QTest::keyClick(form.RateBar, Qt::Key_Home);
         EXPECT_FALSE(form.repeatTimer()->isActive()) << "rate 0 stops repeating";
 
-        drag(form.DstImg, Qt::RightButton, {30, 30}, {30, 30});
+        drag(form.DstImg, Qt::RightButton, {30, 30}, {31, 30});
         const imaging::Picture zoomed = form.result();
-        EXPECT_FALSE(zoomed == start) << "the right button acts on the press";
+        EXPECT_FALSE(zoomed == start) << "the right button zooms where the mouse moves";
 
         form.ScaleBar->setValue(1);
         QTest::keyClick(form.ScaleBar, Qt::Key_Left); // a key step acts at once
