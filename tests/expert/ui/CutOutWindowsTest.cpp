@@ -6,6 +6,7 @@
 #include "editor/ui/EditorWindowFixture.h"
 
 #include "editor/fBildModul.h"
+#include "expert/CutOutExamples.h"
 #include "expert/PasteComposition.h"
 #include "expert/fFreistellen_Draw.h"
 #include "expert/fFreistellen_Paste.h"
@@ -223,6 +224,42 @@ TEST_F(CutOutWindowsTest, OwnBackgroundAndObjectPlaceSurviveGoingBackAndTheKeyIs
             QTest::keyClick(p, Qt::Key_Escape);
         });
         w.NextBtn->click();
+    });
+    action("BitBtnNew30")->trigger();
+    EXPECT_EQ(session().entries().size(), 1u);
+}
+
+TEST_F(CutOutWindowsTest, AnExampleObjectReplacesTheCutOutAfterOneQuestion)
+{
+    throughCutOut([&](TFreistellen_DrawForm& w) {
+        cutOut(w, [&](TFreistellen_PasteForm& p) {
+            const auto clickObject = [&](int row) {
+                QTest::mouseClick(p.lstObjects->viewport(), Qt::LeftButton, {},
+                                  p.lstObjects->visualItemRect(p.lstObjects->item(row)).center());
+            };
+            const QSize cutOut = p.objectMaster().size();
+            clickObject(1);
+            EXPECT_TRUE(p.pnlPreview->isVisible());
+            p.btnReplaceNo->click();
+            EXPECT_FALSE(p.pnlPreview->isVisible());
+            EXPECT_EQ(p.objectMaster().size(), cutOut);
+
+            clickObject(1);
+            p.btnReplaceYes->click();
+            EXPECT_FALSE(p.pnlPreview->isVisible());
+            EXPECT_EQ(p.objectMaster().size(), expert::paintExampleObject(1).size());
+            EXPECT_GT(qRed(p.keyColour()), 240) << "the example's magenta, from the estimate";
+            EXPECT_LT(qGreen(p.keyColour()), 15);
+            EXPECT_GT(qBlue(p.keyColour()), 240);
+            QTest::qWait(250); // the key follows through the timer
+            EXPECT_EQ(qAlpha(p.View->picture().layer(1).pixels.pixel(5, 5)), 0);
+            EXPECT_EQ(qAlpha(p.View->picture().layer(1).pixels.pixel(200, 250)), 255);
+
+            clickObject(2);
+            EXPECT_FALSE(p.pnlPreview->isVisible()) << "asked only once";
+            EXPECT_EQ(p.objectMaster().size(), expert::paintExampleObject(2).size());
+            QTest::keyClick(&p, Qt::Key_Escape);
+        });
     });
     action("BitBtnNew30")->trigger();
     EXPECT_EQ(session().entries().size(), 1u);
