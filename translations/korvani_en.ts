@@ -2372,6 +2372,192 @@
     </message>
 </context>
 <context>
+    <name>expert::TFreistellen_DrawForm</name>
+    <message>
+        <source>Objekt zum Kopieren freistellen</source>
+        <translation>Cut out the object to copy</translation>
+    </message>
+    <message>
+        <source>1. Objekt ausschneiden</source>
+        <translation>1. Cut out the object</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
+        <translation>Drag a generous rectangle around the object with the mouse.</translation>
+    </message>
+    <message>
+        <source>Objekt ausschneiden</source>
+        <translation>Cut out object</translation>
+    </message>
+    <message>
+        <source>Schritt nicht nötig</source>
+        <translation>Step not needed</translation>
+    </message>
+    <message>
+        <source>2. Farbe zum Freistellen</source>
+        <translation>2. Colour for cutting out</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
+        <translation>Choose a colour that does not occur in the object.</translation>
+    </message>
+    <message>
+        <source>3. Pinsel zum Freistellen</source>
+        <translation>3. Brush for cutting out</translation>
+    </message>
+    <message>
+        <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
+        <translation>Paint the whole background around the object with the colour.</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf einen Farbe!</source>
+        <translation>Please click on a colour!</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <translation>No selection (mask) drawn! Draw a mask first!</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp; Einfügen - Profi-Methode</source>
+        <translation>Copy &amp; Paste - Professional method</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TFreistellen_PasteForm</name>
+    <message>
+        <source>Objekt einfügen</source>
+        <translation>Paste object</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Hintergründe</source>
+        <translation>Backgrounds</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Eigenen Hintergrund laden</source>
+        <translation>Load own background</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich das alte Objekt durch dieses ersetzen?</source>
+        <translation>Do you really want to replace the old object with this one?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Transparente Farbe:</source>
+        <translation>Transparent colour:</translation>
+    </message>
+    <message>
+        <source>Klicke auf Hintergrund</source>
+        <translation>Click on the background</translation>
+    </message>
+    <message>
+        <source>Wähle Bereich des Hintergrunds</source>
+        <translation>Select an area of the background</translation>
+    </message>
+    <message>
+        <source>Objekt verschieben/skalieren</source>
+        <translation>Move/scale object</translation>
+    </message>
+    <message>
+        <source>Objekt drehen</source>
+        <translation>Rotate object</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>Rauschen entfernen</source>
+        <translation>Remove noise</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Farbton anpassen</source>
+        <translation>Adjust colour tone</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Zurück zum Freistellen</source>
+        <translation>Back to cutting out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</source>
+        <translation>Pictures (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
+        <translation>Do you also want to save the cut-out object?</translation>
+    </message>
+    <message>
+        <source>Das Objekt konnte nicht gespeichert werden.</source>
+        <translation>The object could not be saved.</translation>
+    </message>
+    <message>
+        <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
+        <translation>Cut off the parts of the object that extend beyond the picture? (For frames meant to be larger than the picture, please choose "No")</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>The result could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>expert::THistogrammForm</name>
     <message>
         <source>Histogramm</source>
@@ -2872,6 +3058,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contrast: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Warp picture - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Shaping tool</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Effect strength:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Brush feather:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Brush pressure:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Brush pinch:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Brush mask:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Number of petals</translation>
     </message>
 </context>
 </TS>

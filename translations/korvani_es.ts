@@ -2372,6 +2372,192 @@
     </message>
 </context>
 <context>
+    <name>expert::TFreistellen_DrawForm</name>
+    <message>
+        <source>Objekt zum Kopieren freistellen</source>
+        <translation>Recortar el objeto para copiarlo</translation>
+    </message>
+    <message>
+        <source>1. Objekt ausschneiden</source>
+        <translation>1. Recortar el objeto</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
+        <translation>Arrastre con el ratón un rectángulo amplio alrededor del objeto.</translation>
+    </message>
+    <message>
+        <source>Objekt ausschneiden</source>
+        <translation>Recortar objeto</translation>
+    </message>
+    <message>
+        <source>Schritt nicht nötig</source>
+        <translation>Paso innecesario</translation>
+    </message>
+    <message>
+        <source>2. Farbe zum Freistellen</source>
+        <translation>2. Color para recortar</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
+        <translation>Elija un color que no aparezca en el objeto.</translation>
+    </message>
+    <message>
+        <source>3. Pinsel zum Freistellen</source>
+        <translation>3. Pincel para recortar</translation>
+    </message>
+    <message>
+        <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
+        <translation>Pinte con el color todo el fondo alrededor del objeto.</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf einen Farbe!</source>
+        <translation>¡Haga clic en un color!</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <translation>¡No se ha dibujado ninguna selección (máscara)! ¡Dibuje primero una máscara!</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp; Einfügen - Profi-Methode</source>
+        <translation>Copiar y pegar - Método profesional</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TFreistellen_PasteForm</name>
+    <message>
+        <source>Objekt einfügen</source>
+        <translation>Insertar objeto</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Hintergründe</source>
+        <translation>Fondos</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Eigenen Hintergrund laden</source>
+        <translation>Cargar fondo propio</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich das alte Objekt durch dieses ersetzen?</source>
+        <translation>¿Desea realmente sustituir el objeto anterior por este?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Transparente Farbe:</source>
+        <translation>Color transparente:</translation>
+    </message>
+    <message>
+        <source>Klicke auf Hintergrund</source>
+        <translation>Haga clic en el fondo</translation>
+    </message>
+    <message>
+        <source>Wähle Bereich des Hintergrunds</source>
+        <translation>Seleccione una zona del fondo</translation>
+    </message>
+    <message>
+        <source>Objekt verschieben/skalieren</source>
+        <translation>Mover/escalar objeto</translation>
+    </message>
+    <message>
+        <source>Objekt drehen</source>
+        <translation>Girar objeto</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Borde suave</translation>
+    </message>
+    <message>
+        <source>Rauschen entfernen</source>
+        <translation>Eliminar ruido</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Farbton anpassen</source>
+        <translation>Ajustar tono</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Zurück zum Freistellen</source>
+        <translation>Volver al recorte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
+        <translation>¿Desea guardar también el objeto recortado?</translation>
+    </message>
+    <message>
+        <source>Das Objekt konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el objeto.</translation>
+    </message>
+    <message>
+        <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
+        <translation>¿Recortar las partes del objeto que sobresalen de la imagen? (Para marcos que deban ser más grandes que la imagen, elija "No")</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+</context>
+<context>
     <name>expert::THistogrammForm</name>
     <message>
         <source>Histogramm</source>
@@ -2872,6 +3058,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contraste: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Deformar imagen - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Herramienta de forma</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Deformar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Remolino</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Ritmo:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensidad del efecto:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Difuminado del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Presión del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pellizco del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Máscara del pincel:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parámetro:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Número de pétalos</translation>
     </message>
 </context>
 </TS>

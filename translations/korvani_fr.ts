@@ -2372,6 +2372,192 @@
     </message>
 </context>
 <context>
+    <name>expert::TFreistellen_DrawForm</name>
+    <message>
+        <source>Objekt zum Kopieren freistellen</source>
+        <translation>Détourer l'objet à copier</translation>
+    </message>
+    <message>
+        <source>1. Objekt ausschneiden</source>
+        <translation>1. Découper l'objet</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
+        <translation>Tracez avec la souris un rectangle généreux autour de l'objet.</translation>
+    </message>
+    <message>
+        <source>Objekt ausschneiden</source>
+        <translation>Découper l'objet</translation>
+    </message>
+    <message>
+        <source>Schritt nicht nötig</source>
+        <translation>Étape inutile</translation>
+    </message>
+    <message>
+        <source>2. Farbe zum Freistellen</source>
+        <translation>2. Couleur de détourage</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
+        <translation>Choisissez une couleur absente de l'objet.</translation>
+    </message>
+    <message>
+        <source>3. Pinsel zum Freistellen</source>
+        <translation>3. Pinceau de détourage</translation>
+    </message>
+    <message>
+        <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
+        <translation>Peignez avec la couleur tout le fond autour de l'objet.</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf einen Farbe!</source>
+        <translation>Veuillez cliquer sur une couleur !</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <translation>Aucune sélection (masque) tracée ! Tracez d'abord un masque !</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp; Einfügen - Profi-Methode</source>
+        <translation>Copier-coller - Méthode professionnelle</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TFreistellen_PasteForm</name>
+    <message>
+        <source>Objekt einfügen</source>
+        <translation>Insérer l'objet</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Hintergründe</source>
+        <translation>Arrière-plans</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Eigenen Hintergrund laden</source>
+        <translation>Charger son propre arrière-plan</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich das alte Objekt durch dieses ersetzen?</source>
+        <translation>Voulez-vous vraiment remplacer l'ancien objet par celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Transparente Farbe:</source>
+        <translation>Couleur transparente :</translation>
+    </message>
+    <message>
+        <source>Klicke auf Hintergrund</source>
+        <translation>Cliquer sur l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Wähle Bereich des Hintergrunds</source>
+        <translation>Sélectionner une zone de l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Objekt verschieben/skalieren</source>
+        <translation>Déplacer/redimensionner l'objet</translation>
+    </message>
+    <message>
+        <source>Objekt drehen</source>
+        <translation>Faire pivoter l'objet</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Bord adouci</translation>
+    </message>
+    <message>
+        <source>Rauschen entfernen</source>
+        <translation>Supprimer le bruit</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Farbton anpassen</source>
+        <translation>Ajuster la teinte</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zurück zum Freistellen</source>
+        <translation>Retour au détourage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</source>
+        <translation>Images (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
+        <translation>Voulez-vous aussi enregistrer l'objet détouré ?</translation>
+    </message>
+    <message>
+        <source>Das Objekt konnte nicht gespeichert werden.</source>
+        <translation>L'objet n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
+        <translation>Couper les parties de l'objet qui dépassent de l'image ? (Pour les cadres volontairement plus grands que l'image, choisissez « Non »)</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Le résultat n'a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>expert::THistogrammForm</name>
     <message>
         <source>Histogramm</source>
@@ -2872,6 +3058,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contraste : </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Déformer l&apos;image - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Outil de forme</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Déformer</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensité de l&apos;effet :</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Adoucissement du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Pression du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pincement du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Taille du pinceau :</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Masque du pinceau :</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Paramètre :</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Nombre de pétales</translation>
     </message>
 </context>
 </TS>

@@ -2372,6 +2372,192 @@
     </message>
 </context>
 <context>
+    <name>expert::TFreistellen_DrawForm</name>
+    <message>
+        <source>Objekt zum Kopieren freistellen</source>
+        <translation>Scontornare l'oggetto da copiare</translation>
+    </message>
+    <message>
+        <source>1. Objekt ausschneiden</source>
+        <translation>1. Ritagliare l'oggetto</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
+        <translation>Trascinate con il mouse un rettangolo abbondante attorno all'oggetto.</translation>
+    </message>
+    <message>
+        <source>Objekt ausschneiden</source>
+        <translation>Ritaglia oggetto</translation>
+    </message>
+    <message>
+        <source>Schritt nicht nötig</source>
+        <translation>Passo non necessario</translation>
+    </message>
+    <message>
+        <source>2. Farbe zum Freistellen</source>
+        <translation>2. Colore per scontornare</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
+        <translation>Scegliete un colore che non compare nell'oggetto.</translation>
+    </message>
+    <message>
+        <source>3. Pinsel zum Freistellen</source>
+        <translation>3. Pennello per scontornare</translation>
+    </message>
+    <message>
+        <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
+        <translation>Dipingete con il colore tutto lo sfondo attorno all'oggetto.</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf einen Farbe!</source>
+        <translation>Fate clic su un colore!</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
+        <translation>Nessuna selezione (maschera) disegnata! Disegnate prima una maschera!</translation>
+    </message>
+    <message>
+        <source>Kopieren &amp; Einfügen - Profi-Methode</source>
+        <translation>Copia e incolla - Metodo professionale</translation>
+    </message>
+</context>
+<context>
+    <name>expert::TFreistellen_PasteForm</name>
+    <message>
+        <source>Objekt einfügen</source>
+        <translation>Inserisci oggetto</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Esempi</translation>
+    </message>
+    <message>
+        <source>Hintergründe</source>
+        <translation>Sfondi</translation>
+    </message>
+    <message>
+        <source>Objekte</source>
+        <translation>Oggetti</translation>
+    </message>
+    <message>
+        <source>Eigenen Hintergrund laden</source>
+        <translation>Carica sfondo proprio</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich das alte Objekt durch dieses ersetzen?</source>
+        <translation>Volete davvero sostituire il vecchio oggetto con questo?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Transparente Farbe:</source>
+        <translation>Colore trasparente:</translation>
+    </message>
+    <message>
+        <source>Klicke auf Hintergrund</source>
+        <translation>Clic sullo sfondo</translation>
+    </message>
+    <message>
+        <source>Wähle Bereich des Hintergrunds</source>
+        <translation>Seleziona un'area dello sfondo</translation>
+    </message>
+    <message>
+        <source>Objekt verschieben/skalieren</source>
+        <translation>Sposta/scala oggetto</translation>
+    </message>
+    <message>
+        <source>Objekt drehen</source>
+        <translation>Ruota oggetto</translation>
+    </message>
+    <message>
+        <source>Weicher Rand</source>
+        <translation>Bordo morbido</translation>
+    </message>
+    <message>
+        <source>Rauschen entfernen</source>
+        <translation>Rimuovi disturbi</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Farbton anpassen</source>
+        <translation>Regola tonalità</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Zurück zum Freistellen</source>
+        <translation>Torna alla scontornatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</source>
+        <translation>Immagini (*.jpg *.jpeg *.bmp *.png *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
+        <translation>Volete salvare anche l'oggetto scontornato?</translation>
+    </message>
+    <message>
+        <source>Das Objekt konnte nicht gespeichert werden.</source>
+        <translation>Impossibile salvare l'oggetto.</translation>
+    </message>
+    <message>
+        <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
+        <translation>Tagliare le parti dell'oggetto che sporgono dall'immagine? (Per cornici volutamente più grandi dell'immagine scegliete "No")</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht gespeichert werden.</source>
+        <translation>Impossibile salvare il risultato.</translation>
+    </message>
+</context>
+<context>
     <name>expert::THistogrammForm</name>
     <message>
         <source>Histogramm</source>
@@ -2872,6 +3058,105 @@
         <source>Kontrast: </source>
         <comment>IDS_2</comment>
         <translation>Contrasto: </translation>
+    </message>
+</context>
+<context>
+    <name>manual::TMorphForm</name>
+    <message>
+        <source>Bild verformen - Morphing</source>
+        <translation>Deforma immagine - Morphing</translation>
+    </message>
+    <message>
+        <source>Formwerkzeug</source>
+        <translation>Strumento di forma</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Deforma</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Vortice</translation>
+    </message>
+    <message>
+        <source>Blume</source>
+        <translation>Fiore</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Effektstärke:</source>
+        <translation>Intensità dell&apos;effetto:</translation>
+    </message>
+    <message>
+        <source>Pinselfeder:</source>
+        <translation>Sfumatura del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinseldruck:</source>
+        <translation>Pressione del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinsel-Pinch:</source>
+        <translation>Pizzico del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Dimensione del pennello:</translation>
+    </message>
+    <message>
+        <source>Pinsel Maske:</source>
+        <translation>Maschera del pennello:</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parametro:</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Blütenzahl</source>
+        <translation>Numero di petali</translation>
     </message>
 </context>
 </TS>

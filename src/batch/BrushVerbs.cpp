@@ -6,6 +6,7 @@
 #include "batch/VerbCall.h"
 #include "fx/BrushStroke.h"
 #include "fx/ChromaKey.h"
+#include "fx/MorphMap.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
 
@@ -86,6 +87,7 @@ int runChromaKey(VerbCall& call, QTextStream&)
     key.tolerance = call.integer("--tolerance");
     key.saturation = call.integer("--saturation");
     key.feather = call.integer("--feather");
+    key.removeNoise = call.flag("--noise");
     fx::applyChromaKey(picture, key);
     saveOutput(picture, call, imaging::SaveSettings{call.integer("--qf"), 32});
     return 0;
@@ -102,14 +104,82 @@ VerbSpec chromaKeyVerb()
                                    option("--saturation", wholeNumber("S", K::kMinSaturation, K::kMaxSaturation),
                                           defaults.saturation),
                                    option("--feather", wholeNumber("F", K::kMinFeather, K::kMaxFeather),
-                                          defaults.feather)},
+                                          defaults.feather),
+                                   flag("--noise")},
                                   QStringLiteral("make the pixels near the key colour transparent as the cut-out's "
                                                  "paste window does: chroma distance up to T / 3000, saturation at "
-                                                 "least S (any for a white key), edge softened over F pixels; OUT "
-                                                 "keeps the transparency (PNG, or 32-bit BMP)"),
+                                                 "least S (any for a white key), with --noise specks removed, edge "
+                                                 "softened over F pixels; OUT keeps the transparency (PNG, or 32-bit BMP)"),
                                   [](imaging::Picture&, const VerbCall&) {},
                                   [](const VerbCall& c) { keyColourOf(c); });
     v.run = runChromaKey;
+    return v;
+}
+
+template <typename T>
+T choiceOf(const VerbCall& c, const char* option, std::initializer_list<std::pair<const char*, T>> choices)
+{
+    const QString typed = c.text(QLatin1String(option));
+    QStringList names;
+    for (const auto& [name, value] : choices) {
+        if (typed == QLatin1String(name))
+            return value;
+        names << QLatin1String(name);
+    }
+    usageError(c.verb(), QStringLiteral("%1 takes %2, not '%3'").arg(QLatin1String(option), names.join(QStringLiteral(", ")), typed));
+}
+
+fx::MorphTool toolOf(const VerbCall& c)
+{
+    return choiceOf<fx::MorphTool>(c, "--tool", {{"warp", fx::MorphTool::Warp}, {"zoom", fx::MorphTool::Zoom},
+                                                 {"twirl", fx::MorphTool::Twirl}, {"petal", fx::MorphTool::Petal}});
+}
+
+fx::MorphButton buttonOf(const VerbCall& c)
+{
+    return choiceOf<fx::MorphButton>(c, "--button", {{"left", fx::MorphButton::Left}, {"right", fx::MorphButton::Right}});
+}
+
+int runMorph(VerbCall& call, QTextStream&)
+{
+    readArguments(call);
+    const imaging::Picture picture = loadInputPicture(call, call.text("IN"), 24);
+    fx::MorphBrushParameters brush;
+    brush.tool = toolOf(call);
+    brush.parameter = call.integer("--param");
+    brush.size = call.integer("--size");
+    const imaging::Picture result = fx::morphPicture(picture, brush, buttonOf(call), QPoint(call.integer("X"), call.integer("Y")),
+                                                     call.integer("--repeat"), call.integer("--scale") / 100.0);
+    saveOutput(result, call, imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
+    return 0;
+}
+
+VerbSpec morphVerb()
+{
+    using B = fx::MorphBrushParameters;
+    const B defaults;
+    VerbSpec v = pictureOperation(QStringLiteral("morph"), {}, {}, {}, [](imaging::Picture&, const VerbCall&) {});
+    // IN first, read as text, so that the usage shows it before the position.
+    v.arguments = {text("IN"), wholeNumber("X", -kMaxSide, kMaxSide), wholeNumber("Y", -kMaxSide, kMaxSide)};
+    v.options.insert(v.options.begin(),
+                     {option("--tool", text("warp|zoom|twirl|petal"), QStringLiteral("zoom")),
+                      option("--button", text("left|right"), QStringLiteral("left")),
+                      option("--param", wholeNumber("P", B::kMinParameter, B::kMaxParameter), defaults.parameter),
+                      option("--size", wholeNumber("N", B::kMinSize, B::kMaxSize), defaults.size), flag("--at"),
+                      option("--repeat", wholeNumber("K", 1, 1000), 1),
+                      option("--scale", wholeNumber("S", -300, 300), 100)});
+    v.help = QStringLiteral("one application of the morphing brush of size N centred at X Y (written as --at X Y), "
+                            "K times on the spot: zoom (left bulges, right pinches; P = softness), "
+                            "twirl (P = angle in hundredths of a radian), petal (P sets the petals); pressure "
+                            "50 %, feather 12 %, rendered at strength S percent; warp needs mouse motion and "
+                            "leaves the picture as it is");
+    v.check = [](const VerbCall& c) {
+        if (!c.flag("--at"))
+            usageError(c.verb(), QStringLiteral("needs the brush position as --at X Y"));
+        toolOf(c);
+        buttonOf(c);
+    };
+    v.run = runMorph;
     return v;
 }
 
@@ -138,7 +208,7 @@ std::vector<VerbSpec> brushVerbs()
                             "opacity O of 255");
     v.check = checkStroke;
     v.run = runStroke;
-    return {v, chromaKeyVerb()};
+    return {v, chromaKeyVerb(), morphVerb()};
 }
 
 } // namespace batch

@@ -13,6 +13,8 @@ struct ExpertHandOver {
     QString assignFile;
     QString pictureFolder; // start folder of "In ein neues Bild"
     QString tempFolder;
+    QString userDataFolder; // where the cut-out keeps "backgrounds/" and "foregrounds/"
+    QString programFolder;  // the cut-out's default background
     bool asNewPicture = false; // FAsNewPicture
     bool expertResult = false; // the editor's expert-result flag
 

@@ -135,6 +135,39 @@ int keySaturation(QRgb colour)
     return saturationOf(qRed(colour), qGreen(colour), qBlue(colour));
 }
 
+void despeckleKeyMask(std::vector<uchar>& removed, int width, int height)
+{
+    if (width <= 0 || height <= 0 || removed.size() < size_t(width) * size_t(height))
+        return;
+    // Sums of removed pixels over every rectangle from the origin, one row and column of zeros
+    // in front.
+    const size_t stride = size_t(width) + 1;
+    std::vector<int> sums(stride * (size_t(height) + 1), 0);
+    for (int y = 0; y < height; ++y) {
+        int row = 0;
+        for (int x = 0; x < width; ++x) {
+            row += removed[size_t(y) * width + x];
+            sums[(y + 1) * stride + x + 1] = sums[y * stride + x + 1] + row;
+        }
+    }
+    constexpr int before = kDespeckleWindow / 2;
+    constexpr int after = kDespeckleWindow - before - 1;
+    const std::vector<uchar> original = removed;
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::max(0, y - before), y1 = std::min(height, y + after + 1);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = std::max(0, x - before), x1 = std::min(width, x + after + 1);
+            const int total = (x1 - x0) * (y1 - y0);
+            const int removedHere = sums[y1 * stride + x1] - sums[y0 * stride + x1] - sums[y1 * stride + x0]
+                                    + sums[y0 * stride + x0];
+            const bool isRemoved = original[size_t(y) * width + x];
+            const int alike = isRemoved ? removedHere : total - removedHere;
+            if (alike * 4 < total)
+                removed[size_t(y) * width + x] = !isRemoved;
+        }
+    }
+}
+
 void applyChromaKey(imaging::Picture& picture, const ChromaKeyParameters& parameters)
 {
     if (picture.isNull())
@@ -148,13 +181,23 @@ void applyChromaKey(imaging::Picture& picture, const ChromaKeyParameters& parame
     const bool whiteKey = (parameters.key & 0xFFFFFFu) == 0xFFFFFFu;
     const int limit = whiteKey ? 0 : parameters.saturation;
     const int width = picture.width(), height = picture.height();
-    std::vector<uchar> alpha(size_t(width) * size_t(height));
+    std::vector<uchar> removed(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* p = picture.scanLine(y);
+        uchar* out = removed.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x, p += 4) {
+            const int b = p[0], g = p[1], r = p[2];
+            out[x] = distance(chromaOf(r, g, b), key) <= reach && saturationOf(r, g, b) >= limit;
+        }
+    }
+    if (parameters.removeNoise)
+        despeckleKeyMask(removed, width, height);
+    std::vector<uchar>& alpha = removed; // reused: the alpha plane after the key
     for (int y = 0; y < height; ++y) {
         uchar* p = picture.scanLine(y);
         uchar* a = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x, p += 4) {
-            const int b = p[0], g = p[1], r = p[2];
-            if (distance(chromaOf(r, g, b), key) <= reach && saturationOf(r, g, b) >= limit)
+            if (a[x])
                 p[0] = p[1] = p[2] = p[3] = 0;
             a[x] = p[3];
         }

@@ -5,13 +5,16 @@
 // 0..1) and its saturation on a 0..99 scale are compared with the key colour's chroma. The pixel
 // is removed (black, alpha 0) when d = sqrt(((Cb - Cb_key)^2 + (Cr - Cr_key)^2) / 2) is at most
 // tolerance / 3000 and its saturation reaches the limit; a pure white key uses a limit of 0.
-// Other pixels keep colour and alpha. Afterwards a feather width above 0 softens the alpha edge
+// Other pixels keep colour and alpha. With noise removal the removed / kept decision is cleaned
+// of specks first (despeckleKeyMask). Afterwards a feather width above 0 softens the alpha edge
 // (featherAlpha).
 
 #include "imaging/Picture.h"
 
 #include <QRect>
 #include <QRgb>
+
+#include <vector>
 
 namespace fx {
 
@@ -27,7 +30,16 @@ struct ChromaKeyParameters {
     int tolerance = 750;
     int saturation = 30;
     int feather = 2;
+    bool removeNoise = false;
 };
+
+// Noise removal of the chroma key: `removed` holds 1 for a pixel the key removes, 0 for one it
+// keeps, row by row. A pixel whose state is shared by fewer than a quarter of the pixels of the
+// 6 x 6 window around it (from 3 before to 2 after it in each direction, clipped to the picture)
+// takes the other state, so isolated pixels and small specks go while edges and lines of two
+// pixels or more stay. All decisions read the mask as it was.
+inline constexpr int kDespeckleWindow = 6;
+void despeckleKeyMask(std::vector<uchar>& removed, int width, int height);
 
 // d between the chroma of two colours.
 double chromaDistance(QRgb a, QRgb b);

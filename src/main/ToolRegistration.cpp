@@ -10,6 +10,7 @@
 #include "expert/ui/ExpertCommands.h"
 #include "manual/ui/AirbrushCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
+#include "manual/ui/MorphCommands.h"
 #include "raw/ui/RawImportCommands.h"
 
 namespace korvani {
@@ -24,6 +25,7 @@ editor::ToolRegistry allTools()
     effects::registerPresetEffectsCommands(tools);
     manual::registerManualEffectsCommands(tools);
     manual::registerAirbrushCommands(tools);
+    manual::registerMorphCommands(tools);
     composition::registerFrameCommands(tools);
     composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);

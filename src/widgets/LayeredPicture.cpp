@@ -73,6 +73,12 @@ int LayeredPicture::copySelectionToLayer()
     return layerCount();
 }
 
+int LayeredPicture::addLayer(const PictureLayer& layer)
+{
+    layers_.push_back(layer);
+    return int(layers_.size());
+}
+
 void LayeredPicture::removeLayer(int number)
 {
     if (number >= 1 && number <= layerCount())

@@ -58,6 +58,8 @@ public:
     // down of their place; the selection is removed. Returns the layer's number, 0 without a
     // selection.
     int copySelectionToLayer();
+    // Puts a layer in front of the others; returns its number.
+    int addLayer(const PictureLayer& layer);
     void removeLayer(int number);
     // One place toward the front (+1) or the back (-1); returns the layer's new number.
     int moveLayer(int number, int direction);

@@ -1,9 +1,10 @@
 // korvani-cli stroke (one brush stroke through the points, as the brush windows paint it) and
-// chromakey (the cut-out's chroma key).
+// chromakey (the cut-out's chroma key) and morph (one application of the morphing brush).
 #include "TestSupport.h"
 
 #include "fx/BrushStroke.h"
 #include "fx/ChromaKey.h"
+#include "fx/MorphMap.h"
 #include "imaging/Codecs.h"
 
 #include <QTemporaryDir>
@@ -96,6 +97,50 @@ TEST_F(BrushVerbs, ChromaKeyWritesTheTransparencyItComputes)
     QByteArray err;
     EXPECT_EQ(cli({"chromakey", in, "-o", png}, &err), 2);
     EXPECT_TRUE(err.startsWith("korvani-cli: chromakey: needs --key RRGGBB")) << err.constData();
+}
+
+TEST_F(BrushVerbs, MorphAppliesTheBrushAsTheWindowDoes)
+{
+    imaging::Picture picture(60, 40, 24);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            uchar* p = picture.scanLine(y) + 3 * x;
+            p[0] = uchar(x * 4);
+            p[1] = uchar(y * 6);
+            p[2] = uchar((x * y) % 256);
+        }
+    const QString in = dir_.filePath("grid.bmp");
+    imaging::savePicture(picture, in, imaging::SaveBmp, 24, 4);
+    ASSERT_EQ(cli({"morph", in, "--tool", "twirl", "--button", "right", "--param", "60", "--size", "30", "--at", "25",
+                   "18", "--repeat", "2", "--scale", "150", "-o", out()}),
+              0);
+    fx::MorphBrushParameters brush;
+    brush.tool = fx::MorphTool::Twirl;
+    brush.parameter = 60;
+    brush.size = 30;
+    const imaging::Picture expected = fx::morphPicture(picture, brush, fx::MorphButton::Right, {25, 18}, 2, 1.5);
+    EXPECT_FALSE(expected == picture);
+    EXPECT_TRUE(imaging::loadPicture(out(), 24) == expected);
+
+    QByteArray err;
+    EXPECT_EQ(cli({"morph", in, "--tool", "bend", "--at", "1", "1", "-o", out()}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: morph: --tool takes warp, zoom, twirl, petal, not 'bend'")) << err.constData();
+    EXPECT_EQ(cli({"morph", in, "1", "1", "-o", out()}, &err), 2);
+    EXPECT_TRUE(err.startsWith("korvani-cli: morph: needs the brush position as --at X Y")) << err.constData();
+}
+
+TEST_F(BrushVerbs, ChromaKeyNoiseRemovesSpecks)
+{
+    imaging::Picture object(20, 20, 24, qRgb(0, 255, 0));
+    uchar* speck = object.scanLine(5) + 3 * 5;
+    speck[0] = 0, speck[1] = 0, speck[2] = 220;
+    const QString in = dir_.filePath("speck.bmp");
+    imaging::savePicture(object, in, imaging::SaveBmp, 24, 4);
+    const QString png = dir_.filePath("cut.png");
+    ASSERT_EQ(cli({"chromakey", in, "--key", "00FF00", "--feather", "0", "-o", png}), 0);
+    EXPECT_EQ(qAlpha(QImage(png).pixel(5, 5)), 255);
+    ASSERT_EQ(cli({"chromakey", in, "--key", "00FF00", "--feather", "0", "--noise", "-o", png}), 0);
+    EXPECT_EQ(qAlpha(QImage(png).pixel(5, 5)), 0);
 }
 
 } // namespace

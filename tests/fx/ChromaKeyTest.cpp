@@ -146,3 +146,45 @@ TEST(ChromaKeyTest, EstimateWithoutAreaTakesTheCellOfTheSteadiestHue)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChromaKeyTest, NoiseRemovalTakesSpecksAndKeepsTheirColourButNotEdgesOrLines)
+{
+    // A green screen of 20 x 16 with a red speck in it, a green speck in the red object on the
+    // right half, and a red line two pixels wide across the green.
+    imaging::Picture picture(20, 16, 32, qRgb(0, 255, 0));
+    const auto paint = [&](int x, int y, QRgb c) {
+        uchar* p = picture.scanLine(y) + 4 * x;
+        p[0] = uchar(qBlue(c));
+        p[1] = uchar(qGreen(c));
+        p[2] = uchar(qRed(c));
+    };
+    for (int y = 0; y < 16; ++y)
+        for (int x = 12; x < 20; ++x)
+            paint(x, y, qRgb(200, 30, 30));
+    paint(4, 4, qRgb(200, 30, 30));
+    paint(15, 8, qRgb(0, 255, 0));
+    for (int x = 0; x < 12; ++x)
+        paint(x, 12, qRgb(200, 30, 30)), paint(x, 13, qRgb(200, 30, 30));
+
+    ChromaKeyParameters key;
+    key.feather = 0;
+    imaging::Picture plain = picture;
+    fx::applyChromaKey(plain, key);
+    EXPECT_EQ(alphaAt(plain, 4, 4), 255);
+    EXPECT_EQ(alphaAt(plain, 15, 8), 0);
+
+    key.removeNoise = true;
+    imaging::Picture cleaned = picture;
+    fx::applyChromaKey(cleaned, key);
+    EXPECT_EQ(alphaAt(cleaned, 4, 4), 0) << "the speck on the background goes";
+    EXPECT_EQ(alphaAt(cleaned, 15, 8), 255) << "the hole in the object closes";
+    EXPECT_EQ(cleaned.scanLine(8)[4 * 15 + 1], 255) << "with its own colour";
+    for (int y = 0; y < 16; ++y) {
+        EXPECT_EQ(alphaAt(cleaned, 11, y), y == 12 || y == 13 ? 255 : 0) << y;
+        EXPECT_EQ(alphaAt(cleaned, 12, y), 255) << "the object's edge stays, row " << y;
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "expert/fCloneBrush.h"
 #include "expert/fEffektpinsel.h"
 #include "expert/fExpertEffects.h"
+#include "expert/fFreistellen_Draw.h"
 #include "expert/fHistogramm.h"
 #include "expert/fRadialStretch.h"
 #include "widgets/ui/DialogService.h"
@@ -48,6 +49,14 @@ void fillExpertTiles(TSeletctExpertEffectsForm& chooser, ExpertHandOver& handOve
         TEffektpinselForm window(handOver, look, parent);
         dialogs.runModal(&window);
     });
+    chooser.setTileAction(ExpertTile::CutOut, [&handOver, look, parent, &dialogs, help] {
+        // The cut-out comes back as a new picture; each run starts the paste state afresh.
+        handOver.asNewPicture = true;
+        TFreistellen_DrawForm window(handOver, look, parent);
+        if (help)
+            window.setHelpAction(help);
+        dialogs.runModal(&window);
+    });
     chooser.setTileAction(ExpertTile::Histogram, [&handOver, &memory, look, parent, &dialogs] {
         handOver.asNewPicture = false;
         THistogrammForm window(handOver, memory.histogramSelectionTool, look, parent);
@@ -69,11 +78,13 @@ bool runExpertChooser(editor::TBildModulForm& form, ExpertToolsMemory& memory)
     ExpertHandOver handOver;
     handOver.pictureFolder = session.sourceFolder();
     handOver.tempFolder = session.workTempFolder();
+    handOver.userDataFolder = session.userDataFolder();
     QString programFolder = session.programFolder();
     if (programFolder.isEmpty())
         programFolder = form.startValues().programFolder;
     if (programFolder.isEmpty())
         programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    handOver.programFolder = programFolder;
     const editor::HandOverResult result = editor::runFileToolWindow(
         session, editor::FileTool::ExpertFunctions,
         [&](const editor::FileHandOverCall& call) {

@@ -92,8 +92,7 @@ TEST_F(ExpertToolsTest, ChooserOffersTheToolsThatExist)
     dialogs().queueModal([](QDialog* d) {
         auto* chooser = qobject_cast<TSeletctExpertEffectsForm*>(d);
         ASSERT_NE(chooser, nullptr);
-        EXPECT_FALSE(chooser->tileFrame(ExpertTile::CutOut)->isEnabled());
-        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::CloneBrush, ExpertTile::EffectBrush, ExpertTile::Radial,
+        for (ExpertTile tile : {ExpertTile::Masks, ExpertTile::CutOut, ExpertTile::CloneBrush, ExpertTile::EffectBrush, ExpertTile::Radial,
                                 ExpertTile::RadialStretch, ExpertTile::Straighten, ExpertTile::Histogram})
             EXPECT_TRUE(chooser->tileFrame(tile)->isEnabled()) << int(tile);
         EXPECT_EQ(chooser->tileCaption(ExpertTile::Masks)->text(),
