@@ -2550,7 +2550,7 @@
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>Cut off the parts of the object that extend beyond the picture? (For frames meant to be larger than the picture, please choose "No")</translation>
+        <translation>Cut off the parts of the object that extend beyond the picture? (For frames meant to be larger than the picture, please choose &quot;No&quot;)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>

@@ -2550,7 +2550,7 @@
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>¿Recortar las partes del objeto que sobresalen de la imagen? (Para marcos que deban ser más grandes que la imagen, elija "No")</translation>
+        <translation>¿Recortar las partes del objeto que sobresalen de la imagen? (Para marcos que deban ser más grandes que la imagen, elija &quot;No&quot;)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
