@@ -1440,6 +1440,10 @@
         <source>Nicht speichern</source>
         <translation>Don&apos;t save</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
 </context>
 <context>
     <name>editor::TSaveWizzard2</name>

@@ -1440,6 +1440,10 @@
         <source>Nicht speichern</source>
         <translation>No guardar</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>editor::TSaveWizzard2</name>

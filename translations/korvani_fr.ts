@@ -1440,6 +1440,10 @@
         <source>Nicht speichern</source>
         <translation>Ne pas enregistrer</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
 </context>
 <context>
     <name>editor::TSaveWizzard2</name>

@@ -1440,6 +1440,10 @@
         <source>Nicht speichern</source>
         <translation>Non salvare</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
 </context>
 <context>
     <name>editor::TSaveWizzard2</name>

@@ -17,17 +17,21 @@ TSaveWizzard::TSaveWizzard(const widgets::ToolLook& look, QWidget* parent)
     SaveNowLabel = new QLabel(panel());
     SaveNowLabel->setObjectName(QStringLiteral("SaveNowLabel"));
     NichtSpeichernBitBtn = addButton("NichtSpeichernBitBtn", EnterKey::PressesWhenFocused);
+    AbbrechenBitBtn = addButton("AbbrechenBitBtn", EnterKey::PressesWhenFocused);
 
     textColumn()->addWidget(NotSavedLabel);
     textColumn()->addWidget(SaveNowLabel);
     textColumn()->addStretch();
     buttons()->addWidget(NichtSpeichernBitBtn);
+    buttons()->addWidget(AbbrechenBitBtn);
 
     connect(NichtSpeichernBitBtn, &QPushButton::clicked, this, [this] { done(DontSave); });
+    connect(AbbrechenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(SpeichernBitBtn, NichtSpeichernBitBtn);
+    setTabOrder(NichtSpeichernBitBtn, AbbrechenBitBtn);
 
-    setMinimumSize(420, 170);
-    resize(460, 190);
+    setMinimumSize(480, 170);
+    resize(520, 190);
     finishBuilding();
 }
 
@@ -43,6 +47,7 @@ void TSaveWizzard::retranslateUi()
     SaveNowLabel->setText(tr("Änderungen jetzt speichern?"));
     SpeichernBitBtn->setText(tr("Speichern"));
     NichtSpeichernBitBtn->setText(tr("Nicht speichern"));
+    AbbrechenBitBtn->setText(tr("Abbrechen"));
 }
 
 } // namespace editor

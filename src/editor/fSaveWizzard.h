@@ -1,8 +1,7 @@
 #pragma once
 // "Speichern?": asks whether unsaved changes should be saved.
-// Results: Accepted = "Speichern" (Enter); DontSave = "Nicht speichern"; Rejected = the window
-// was closed with Escape or its close button, which cancels the whole action (nothing is
-// discarded).
+// Results: Accepted = "Speichern" (Enter); DontSave = "Nicht speichern"; Rejected =
+// "Abbrechen", Escape or the close button, which cancel the whole action (nothing is discarded).
 
 #include "editor/ui/SaveQuestionWindow.h"
 
@@ -18,6 +17,7 @@ public:
 
     QPushButton* saveButton() const { return SpeichernBitBtn; }
     QPushButton* dontSaveButton() const { return NichtSpeichernBitBtn; }
+    QPushButton* cancelButton() const { return AbbrechenBitBtn; }
 
 private:
     QString ownTitle() const override;
@@ -26,6 +26,7 @@ private:
     QLabel* NotSavedLabel;
     QLabel* SaveNowLabel;
     QPushButton* NichtSpeichernBitBtn;
+    QPushButton* AbbrechenBitBtn;
 };
 
 } // namespace editor

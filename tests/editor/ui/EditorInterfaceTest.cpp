@@ -13,6 +13,7 @@
 #include "editor/fSaveWizzard.h"
 #include "widgets/ui/Ribbon.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
@@ -215,9 +216,17 @@ TEST_F(EditorInterfaceTest, EscapeInTheUnsavedChangesWindowCancelsClosingAndOpen
     EXPECT_EQ(window().session()->entries()[0].sourcePath, a);
     EXPECT_TRUE(window().session()->modified());
 
-    // The close button of the window's frame cancels as Escape does.
+    // The close button of the window's frame and "Abbrechen" cancel as Escape does.
     dialogs().queueModal([](QDialog* d) { d->close(); });
     EXPECT_FALSE(window().close());
+    dialogs().queueModal([](QDialog* d) {
+        auto* question = qobject_cast<editor::TSaveWizzard*>(d);
+        EXPECT_EQ(question->cancelButton()->text(), QStringLiteral("Abbrechen"));
+        EXPECT_TRUE(question->cancelButton()->isVisible());
+        question->cancelButton()->click();
+    });
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().session()->modified());
     Q_UNUSED(b);
 }
 
