@@ -10,6 +10,7 @@
 #include "expert/ui/ExpertCommands.h"
 #include "manual/ui/AirbrushCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
+#include "print/ui/PrintCommands.h"
 #include "raw/ui/RawImportCommands.h"
 
 namespace korvani {
@@ -28,6 +29,7 @@ editor::ToolRegistry allTools()
     composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
+    print::registerPrintCommands(tools);
     return tools;
 }
 

@@ -159,3 +159,33 @@ TEST(Mail, AFailingMailProgramLeavesAnEmlFileThatIsOpened)
 
 } // namespace
 } // namespace print
+
+#include "print/PrintModuleRows.h"
+
+namespace print {
+namespace {
+
+TEST(PrintModuleRows, TicksMovesAndRecordLines)
+{
+    std::vector<PrintModuleRow> one = rowsFromModuleLines({"/t/_THUMB_1a.jpg|a.jpg"}, "/w/", {});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(one[0].ticked);
+    EXPECT_EQ(one[0].thumbnail, "/t/_THUMB_1a.jpg");
+
+    std::vector<PrintModuleRow> rows =
+        rowsFromModuleLines({"t1|a.jpg", "t2|b.tif", "t3|c.png"}, "/w/", {{"/w/b.tif", "Am See"}});
+    EXPECT_FALSE(rows[0].ticked || rows[1].ticked || rows[2].ticked);
+    EXPECT_EQ(rows[1].text, "Am See");
+    EXPECT_EQ(moveRow(rows, 0, true), 2); // the first row moved up goes last
+    EXPECT_EQ(rows[0].displayName, "b.tif");
+    EXPECT_EQ(rows[2].displayName, "a.jpg");
+    EXPECT_EQ(moveRow(rows, 2, false), 0); // the last moved down goes to the top
+    EXPECT_EQ(rows[0].displayName, "a.jpg");
+    EXPECT_EQ(moveRow(rows, 1, false), 2);
+    EXPECT_EQ(rows[2].displayName, "b.tif");
+    rows[2].ticked = rows[0].ticked = true;
+    EXPECT_EQ(tickedRecordLines(rows), (QStringList{"a.jpg|", "b.tif|Am See"}));
+}
+
+} // namespace
+} // namespace print
