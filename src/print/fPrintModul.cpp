@@ -276,11 +276,15 @@ QWidget* TPrintModulForm::buildAlbumPanel()
 
     auto* grid = new QGridLayout(AlbumPanel);
     int row = 0;
+    TitleFontLabel = new QLabel(AlbumPanel);
+    TextFontLabel = new QLabel(AlbumPanel);
     grid->addWidget(TitleEdit, row++, 0, 1, 3);
+    grid->addWidget(TitleFontLabel, row++, 0, 1, 3);
     grid->addWidget(NxFontComboBox2, row++, 0, 1, 3);
     grid->addWidget(FontSizeTrackBar2, row, 0, 1, 2);
     grid->addWidget(FontSizeLabel2, row++, 2);
     grid->addWidget(ColorPanel2, row++, 0, 1, 3);
+    grid->addWidget(TextFontLabel, row++, 0, 1, 3);
     grid->addWidget(NxFontComboBox1, row++, 0, 1, 3);
     grid->addWidget(FontSizeTrackBar1, row, 0, 1, 2);
     grid->addWidget(FontSizeLabel1, row++, 2);
@@ -377,8 +381,8 @@ void TPrintModulForm::retranslateUi()
     TitleEdit->setPlaceholderText(tr("Titel des Fotoalbums"));
     ColorPanel2->setToolTip(tr("Farbe des Titels"));
     ColorPanel1->setToolTip(tr("Farbe der Texte"));
-    NxFontComboBox2->setToolTip(tr("Schrift des Titels"));
-    NxFontComboBox1->setToolTip(tr("Schrift der Texte"));
+    TitleFontLabel->setText(tr("Schrift des Titels"));
+    TextFontLabel->setText(tr("Schrift der Texte"));
     BackgroundBtn->setText(tr("Hintergrundbild"));
     NoBackgroundBtn->setText(tr("Kein Hintergrund"));
     ShadowCheck->setText(tr("Schatten und Rahmen"));

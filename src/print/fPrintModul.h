@@ -85,6 +85,8 @@ public:
     // album panel
     QGroupBox* AlbumPanel;
     QLineEdit* TitleEdit;
+    QLabel* TitleFontLabel;
+    QLabel* TextFontLabel;
     QFontComboBox* NxFontComboBox2;
     QSlider* FontSizeTrackBar2;
     QLabel* FontSizeLabel2;

@@ -64,8 +64,15 @@ TEST(PrintVerbs, PosterRefusesSmallPicturesAndSlidersOutsideTheRange)
     QTemporaryDir dir;
     const QString small = makePicture(dir, "small.jpg", 639, 480);
     const QString enough = makePicture(dir, "enough.jpg", 640, 480);
+    // a folder the user names keeps its other files
     const QString out = dir.filePath("t");
+    QDir().mkpath(out);
+    QFile keep(out + "/keep.txt");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
     EXPECT_EQ(cli({"poster", enough, "--slider", "27", "-o", out}).code, 0);
+    EXPECT_TRUE(QFile::exists(out + "/keep.txt"));
+    EXPECT_TRUE(QFile::exists(out + "/000_000.jpg"));
     const CliResult refused = cli({"poster", small, "--slider", "27", "-o", dir.filePath("u")});
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains("at least 640 x 480")) << refused.err.toStdString();

@@ -28,6 +28,11 @@ QGuiApplication& fontApplication()
     return app;
 }
 
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
 class PrintDocument : public ::testing::Test {
 protected:
     void SetUp() override
@@ -124,6 +129,19 @@ TEST_F(PrintDocument, ListBandsGoOnNewPagesAndCopiesAreRemovedAfterwards)
     EXPECT_TRUE(QDir(work_).entryList({"_PRINT_*"}, QDir::Files).isEmpty());
 }
 
+TEST_F(PrintDocument, PicturesOfTheSameNameKeepTheirOwnPrintCopies)
+{
+    QDir().mkpath(dir_.filePath("one"));
+    QDir().mkpath(dir_.filePath("two"));
+    const QString red = picture("one/x.jpg", {40, 30}, qRgb(255, 0, 0));
+    const QString blue = picture("two/x.jpg", {40, 30}, qRgb(0, 0, 255));
+    const ReportDocument doc = buildPrintDocument(job(LayoutKind::Thumbnails), {{red, "x.jpg", ""}, {blue, "x.jpg", ""}});
+    const auto& pictures = doc.pages.at(0).pictures;
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].file, pictures[1].file);
+    EXPECT_TRUE(near(imaging::loadPicture(pictures[1].file).toDisplayImage().pixel(5, 5), qRgb(0, 0, 255)));
+}
+
 TEST_F(PrintDocument, APictureThatCannotBeLoadedEndsTheRun)
 {
     const std::vector<PrintRecord> records{{dir_.filePath("missing.jpg"), "missing.jpg", ""}};
@@ -136,11 +154,6 @@ QRgb pdfPixel(const QString& pdf, const QString& prefix, QPoint at)
     testsupport::runProgram("pdftoppm", {"-r", "96", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, prefix});
     const QImage image(prefix + ".png");
     return image.isNull() ? 0 : image.pixel(at);
-}
-
-bool near(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
 QString pdfInfo(const QString& pdf)
