@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 
@@ -262,6 +264,37 @@ TEST_F(PrintModuleWindowTest, MailChecksTheAddressAndHandsThePicturesToTheMailPr
     EXPECT_TRUE(lines.contains("--subject"));
     EXPECT_EQ(print::readPrintModuleSettings(user_).email, "anna@example.org");
     EXPECT_EQ(print::readPrintModuleSettings(user_).mailPictureSize, 150);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintModuleWindowTest, AlbumSettingsAreKeptWhenTheWindowCloses)
+{
+    const QString background = dir_.filePath("bg.jpg");
+    editortest::writePicture(background, editortest::patternPicture(50, 70));
+    run(context(print::PrintModuleMode::Album), [&](TPrintModulForm& form) {
+        EXPECT_TRUE(form.AlbumPanel->isVisible());
+        EXPECT_FALSE(form.PrintPanel->isVisible());
+        form.TitleEdit->setText("Urlaub");
+        form.FontSizeTrackBar2->setValue(30);
+        form.ColorPanel1->click();
+        EXPECT_EQ(form.ColorPanel1->text(), "  R:255  G:0  B:0");
+        form.BackgroundBtn->click();
+        EXPECT_EQ(form.BackgroundLabel->text(), "bg.jpg");
+        form.ShadowCheck->setChecked(true);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    }, [&] {
+        dialogs().queueColour(QColor(255, 0, 0));
+        dialogs().queueOpenFile(background);
+    });
+    const print::PhotoAlbumSettings album = print::readPhotoAlbumSettings(user_);
+    EXPECT_EQ(album.title, "Urlaub");
+    EXPECT_EQ(album.titleFont.size, 30);
+    EXPECT_EQ(album.textFont.colour, QColor(255, 0, 0));
+    EXPECT_EQ(album.background, background);
+    EXPECT_TRUE(print::readPrintModuleSettings(user_).shadow);
 }
 
 } // namespace
