@@ -135,7 +135,7 @@ ReportDocument buildList(const PrintJob& job, const std::vector<PrintRecord>& re
         band.pictures.push_back({QRect(QPoint(left, place.pictureTop), place.printSize),
                                  copies.make(std::move(picture), place.turned, place.printSize, record.name, frame)});
         if (job.printNames && !album && !record.name.isEmpty())
-            band.labels.push_back({QRect(labelLeft, place.nameTop, labelWidth, kLabelHeight), record.name, ReportFont{}, textAlign});
+            band.labels.push_back({QRect(labelLeft, place.nameTop, labelWidth, 18), record.name, ReportFont{}, textAlign});
         if (job.printTexts && !record.text.isEmpty()) {
             const ReportFont font = album ? job.textFont : ReportFont{};
             band.labels.push_back({QRect(labelLeft, place.textTop, labelWidth, std::max(kLabelHeight, font.pixelSize + 8)),
