@@ -397,6 +397,21 @@
     </message>
 </context>
 <context>
+    <name>MailText</name>
+    <message>
+        <source>Bilder vom </source>
+        <translation>Pictures of </translation>
+    </message>
+    <message>
+        <source>Größe der E-Mail: </source>
+        <translation>Size of the e-mail: </translation>
+    </message>
+    <message>
+        <source>Die E-Mail könnte eventuell zu groß sein für den Empfänger!</source>
+        <translation>The e-mail may be too large for the recipient!</translation>
+    </message>
+</context>
+<context>
     <name>ManualEffects</name>
     <message>
         <source>Licht-Teilen</source>
@@ -1442,7 +1457,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3176,339 @@
     <message>
         <source>Blütenzahl</source>
         <translation>Number of petals</translation>
+    </message>
+</context>
+<context>
+    <name>print::TPrintModulForm</name>
+    <message>
+        <source>Klicken Sie auf ein Bild und anschließend in das Feld unter dem Wort &quot;Text&quot;. Hier können Sie Text zum jeweiligen Bild eingeben!</source>
+        <translation>Click a picture and then the field under the word &quot;Text&quot;. There you can enter a text for that picture!</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Print photo album</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Send pictures by e-mail</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Move picture up</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Move picture down</translation>
+    </message>
+    <message>
+        <source>Texte eingeben</source>
+        <translation>Enter texts</translation>
+    </message>
+    <message>
+        <source>Druckmodus</source>
+        <translation>Print mode</translation>
+    </message>
+    <message>
+        <source>Alle Bilder</source>
+        <translation>All pictures</translation>
+    </message>
+    <message>
+        <source>Übersicht (Thumbnails)</source>
+        <translation>Overview (thumbnails)</translation>
+    </message>
+    <message>
+        <source>Fotocards</source>
+        <translation>Photo cards</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Other size</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Width (Inch)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Width (cm)</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Bilder zentrieren</source>
+        <translation>Centre pictures</translation>
+    </message>
+    <message>
+        <source>Dateinamen drucken</source>
+        <translation>Print file names</translation>
+    </message>
+    <message>
+        <source>Texte drucken</source>
+        <translation>Print texts</translation>
+    </message>
+    <message>
+        <source>Fußzeile drucken</source>
+        <translation>Print footer</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Titel des Fotoalbums</source>
+        <translation>Title of the photo album</translation>
+    </message>
+    <message>
+        <source>Farbe des Titels</source>
+        <translation>Colour of the title</translation>
+    </message>
+    <message>
+        <source>Farbe der Texte</source>
+        <translation>Colour of the texts</translation>
+    </message>
+    <message>
+        <source>Schrift des Titels</source>
+        <translation>Font of the title</translation>
+    </message>
+    <message>
+        <source>Schrift der Texte</source>
+        <translation>Font of the texts</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund</source>
+        <translation>No background</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Shadow and frame</translation>
+    </message>
+    <message>
+        <source>E-Mail Adresse des Empfängers</source>
+        <translation>Recipient&apos;s e-mail address</translation>
+    </message>
+    <message>
+        <source>Groß (600 Pixel)</source>
+        <translation>Large (600 pixels)</translation>
+    </message>
+    <message>
+        <source>Mittel (400 Pixel)</source>
+        <translation>Medium (400 pixels)</translation>
+    </message>
+    <message>
+        <source>Klein (150 Pixel)</source>
+        <translation>Small (150 pixels)</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>E-Mail versenden</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Preview / Print</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Please first select a picture to move!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst die Bilder, die gedruckt werden sollen!</source>
+        <translation>Please first tick the pictures to be printed!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Breite als Zahl ein!</source>
+        <translation>Please enter the width as a number!</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>There may not be a standard PDF program installed on this Windows!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige E-Mail Adresse für den Empfänger ein!</source>
+        <translation>Please enter a valid e-mail address for the recipient!</translation>
+    </message>
+    <message>
+        <source>Die E-Mail konnte nicht an das E-Mail Programm übergeben werden.</source>
+        <translation>The e-mail could not be handed to the mail program.</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelectPrintModeForm</name>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Was möchten Sie drucken?</source>
+        <translation>What would you like to print?</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Was Ihr Drucker kann</source>
+        <translation>What your printer can do</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Print pictures</translation>
+    </message>
+    <message>
+        <source>Report (Mehrseitig)</source>
+        <translation>Report (several pages)</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Print photo album</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Print poster / life-size poster</translation>
+    </message>
+    <message>
+        <source>Poster (Mehrseitig)</source>
+        <translation>Poster (several pages)</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Send pictures by e-mail</translation>
+    </message>
+    <message>
+        <source>Mit dem E-Mail Programm</source>
+        <translation>With the e-mail program</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Print calendar</translation>
+    </message>
+    <message>
+        <source>Kalender mit eigenen Fotos</source>
+        <translation>Calendar with your own photos</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelect_Programm_or_PDF_Form</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Empfohlen (Standard Druckfunktion)</source>
+        <translation>Recommended (standard printing)</translation>
+    </message>
+    <message>
+        <source>Alternativ (Druck mit PDF)</source>
+        <translation>Alternative (printing with PDF)</translation>
+    </message>
+    <message>
+        <source>Druck als PDF exportieren</source>
+        <translation>Export the print as PDF</translation>
+    </message>
+    <message>
+        <source>Druck mit Korvani</source>
+        <translation>Print with Korvani</translation>
+    </message>
+    <message>
+        <source>Druck mit PDF</source>
+        <translation>Print with PDF</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>PDF export</translation>
+    </message>
+</context>
+<context>
+    <name>print::TStarschnittForm</name>
+    <message>
+        <source>Starschnitt / Poster drucken</source>
+        <translation>Print Poster</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Width (Inch)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Width (cm)</translation>
+    </message>
+    <message>
+        <source>Höhe in Inch</source>
+        <translation>Height (Inch)</translation>
+    </message>
+    <message>
+        <source>Höhe in cm</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Anzahl Seiten</source>
+        <translation>Number of Pages</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
+        <comment>IDS_0</comment>
+        <translation>The picture is too small! Please choose a picture of at least 640 x 480 pixels</translation>
     </message>
 </context>
 </TS>

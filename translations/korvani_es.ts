@@ -397,6 +397,21 @@
     </message>
 </context>
 <context>
+    <name>MailText</name>
+    <message>
+        <source>Bilder vom </source>
+        <translation>Imágenes del </translation>
+    </message>
+    <message>
+        <source>Größe der E-Mail: </source>
+        <translation>Tamaño del correo: </translation>
+    </message>
+    <message>
+        <source>Die E-Mail könnte eventuell zu groß sein für den Empfänger!</source>
+        <translation>¡El correo podría ser demasiado grande para el destinatario!</translation>
+    </message>
+</context>
+<context>
     <name>ManualEffects</name>
     <message>
         <source>Licht-Teilen</source>
@@ -1442,7 +1457,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3176,339 @@
     <message>
         <source>Blütenzahl</source>
         <translation>Número de pétalos</translation>
+    </message>
+</context>
+<context>
+    <name>print::TPrintModulForm</name>
+    <message>
+        <source>Klicken Sie auf ein Bild und anschließend in das Feld unter dem Wort &quot;Text&quot;. Hier können Sie Text zum jeweiligen Bild eingeben!</source>
+        <translation>Haga clic en una imagen y luego en el campo bajo la palabra &quot;Texto&quot;. ¡Allí puede escribir un texto para esa imagen!</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Enviar imágenes por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Subir imagen</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Bajar imagen</translation>
+    </message>
+    <message>
+        <source>Texte eingeben</source>
+        <translation>Escribir textos</translation>
+    </message>
+    <message>
+        <source>Druckmodus</source>
+        <translation>Modo de impresión</translation>
+    </message>
+    <message>
+        <source>Alle Bilder</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Übersicht (Thumbnails)</source>
+        <translation>Vista general (miniaturas)</translation>
+    </message>
+    <message>
+        <source>Fotocards</source>
+        <translation>Tarjetas fotográficas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Otro tamaño</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Anchura (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Anchura (cm)</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>Bilder zentrieren</source>
+        <translation>Centrar imágenes</translation>
+    </message>
+    <message>
+        <source>Dateinamen drucken</source>
+        <translation>Imprimir nombres de archivo</translation>
+    </message>
+    <message>
+        <source>Texte drucken</source>
+        <translation>Imprimir textos</translation>
+    </message>
+    <message>
+        <source>Fußzeile drucken</source>
+        <translation>Imprimir pie de página</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Titel des Fotoalbums</source>
+        <translation>Título del álbum</translation>
+    </message>
+    <message>
+        <source>Farbe des Titels</source>
+        <translation>Color del título</translation>
+    </message>
+    <message>
+        <source>Farbe der Texte</source>
+        <translation>Color de los textos</translation>
+    </message>
+    <message>
+        <source>Schrift des Titels</source>
+        <translation>Fuente del título</translation>
+    </message>
+    <message>
+        <source>Schrift der Texte</source>
+        <translation>Fuente de los textos</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund</source>
+        <translation>Sin fondo</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Sombra y marco</translation>
+    </message>
+    <message>
+        <source>E-Mail Adresse des Empfängers</source>
+        <translation>Dirección de correo del destinatario</translation>
+    </message>
+    <message>
+        <source>Groß (600 Pixel)</source>
+        <translation>Grande (600 píxeles)</translation>
+    </message>
+    <message>
+        <source>Mittel (400 Pixel)</source>
+        <translation>Mediana (400 píxeles)</translation>
+    </message>
+    <message>
+        <source>Klein (150 Pixel)</source>
+        <translation>Pequeña (150 píxeles)</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>E-Mail versenden</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Vista previa / Imprimir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>¡Seleccione primero una imagen para mover!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst die Bilder, die gedruckt werden sollen!</source>
+        <translation>¡Marque primero las imágenes que desea imprimir!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Breite als Zahl ein!</source>
+        <translation>¡Introduzca la anchura como número!</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>¡Es posible que no haya ningún programa PDF estándar instalado en este Windows!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige E-Mail Adresse für den Empfänger ein!</source>
+        <translation>¡Introduzca una dirección de correo válida para el destinatario!</translation>
+    </message>
+    <message>
+        <source>Die E-Mail konnte nicht an das E-Mail Programm übergeben werden.</source>
+        <translation>No se pudo pasar el correo al programa de correo.</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelectPrintModeForm</name>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Was möchten Sie drucken?</source>
+        <translation>¿Qué desea imprimir?</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Was Ihr Drucker kann</source>
+        <translation>Lo que puede su impresora</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Imprimir imágenes</translation>
+    </message>
+    <message>
+        <source>Report (Mehrseitig)</source>
+        <translation>Informe (varias páginas)</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Imprimir póster / póster gigante</translation>
+    </message>
+    <message>
+        <source>Poster (Mehrseitig)</source>
+        <translation>Póster (varias páginas)</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Enviar imágenes por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Mit dem E-Mail Programm</source>
+        <translation>Con el programa de correo</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimir calendario</translation>
+    </message>
+    <message>
+        <source>Kalender mit eigenen Fotos</source>
+        <translation>Calendario con sus propias fotos</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelect_Programm_or_PDF_Form</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Empfohlen (Standard Druckfunktion)</source>
+        <translation>Recomendado (impresión estándar)</translation>
+    </message>
+    <message>
+        <source>Alternativ (Druck mit PDF)</source>
+        <translation>Alternativa (imprimir con PDF)</translation>
+    </message>
+    <message>
+        <source>Druck als PDF exportieren</source>
+        <translation>Exportar la impresión como PDF</translation>
+    </message>
+    <message>
+        <source>Druck mit Korvani</source>
+        <translation>Imprimir con Korvani</translation>
+    </message>
+    <message>
+        <source>Druck mit PDF</source>
+        <translation>Imprimir con PDF</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Exportar PDF</translation>
+    </message>
+</context>
+<context>
+    <name>print::TStarschnittForm</name>
+    <message>
+        <source>Starschnitt / Poster drucken</source>
+        <translation>Imprimir póster</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Anchura (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Anchura (cm)</translation>
+    </message>
+    <message>
+        <source>Höhe in Inch</source>
+        <translation>Altura (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Höhe in cm</source>
+        <translation>Altura (cm)</translation>
+    </message>
+    <message>
+        <source>Anzahl Seiten</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
+        <comment>IDS_0</comment>
+        <translation>¡La imagen es demasiado pequeña! Elija una imagen de al menos 640 x 480 píxeles</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,21 @@
     </message>
 </context>
 <context>
+    <name>MailText</name>
+    <message>
+        <source>Bilder vom </source>
+        <translation>Images du </translation>
+    </message>
+    <message>
+        <source>Größe der E-Mail: </source>
+        <translation>Taille de l&apos;e-mail : </translation>
+    </message>
+    <message>
+        <source>Die E-Mail könnte eventuell zu groß sein für den Empfänger!</source>
+        <translation>L&apos;e-mail pourrait être trop volumineux pour le destinataire !</translation>
+    </message>
+</context>
+<context>
     <name>ManualEffects</name>
     <message>
         <source>Licht-Teilen</source>
@@ -1442,7 +1457,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3176,339 @@
     <message>
         <source>Blütenzahl</source>
         <translation>Nombre de pétales</translation>
+    </message>
+</context>
+<context>
+    <name>print::TPrintModulForm</name>
+    <message>
+        <source>Klicken Sie auf ein Bild und anschließend in das Feld unter dem Wort &quot;Text&quot;. Hier können Sie Text zum jeweiligen Bild eingeben!</source>
+        <translation>Cliquez sur une image puis dans le champ sous le mot « Texte ». Vous pouvez y saisir un texte pour cette image !</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimer un album photo</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Envoyer des images par e-mail</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Monter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Descendre l&apos;image</translation>
+    </message>
+    <message>
+        <source>Texte eingeben</source>
+        <translation>Saisir les textes</translation>
+    </message>
+    <message>
+        <source>Druckmodus</source>
+        <translation>Mode d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Übersicht (Thumbnails)</source>
+        <translation>Aperçu (miniatures)</translation>
+    </message>
+    <message>
+        <source>Fotocards</source>
+        <translation>Cartes photo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Autre taille</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Largeur (cm)</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Bilder zentrieren</source>
+        <translation>Centrer les images</translation>
+    </message>
+    <message>
+        <source>Dateinamen drucken</source>
+        <translation>Imprimer les noms de fichier</translation>
+    </message>
+    <message>
+        <source>Texte drucken</source>
+        <translation>Imprimer les textes</translation>
+    </message>
+    <message>
+        <source>Fußzeile drucken</source>
+        <translation>Imprimer le pied de page</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <source>Titel des Fotoalbums</source>
+        <translation>Titre de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Farbe des Titels</source>
+        <translation>Couleur du titre</translation>
+    </message>
+    <message>
+        <source>Farbe der Texte</source>
+        <translation>Couleur des textes</translation>
+    </message>
+    <message>
+        <source>Schrift des Titels</source>
+        <translation>Police du titre</translation>
+    </message>
+    <message>
+        <source>Schrift der Texte</source>
+        <translation>Police des textes</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund</source>
+        <translation>Pas de fond</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Ombre et cadre</translation>
+    </message>
+    <message>
+        <source>E-Mail Adresse des Empfängers</source>
+        <translation>Adresse e-mail du destinataire</translation>
+    </message>
+    <message>
+        <source>Groß (600 Pixel)</source>
+        <translation>Grande (600 pixels)</translation>
+    </message>
+    <message>
+        <source>Mittel (400 Pixel)</source>
+        <translation>Moyenne (400 pixels)</translation>
+    </message>
+    <message>
+        <source>Klein (150 Pixel)</source>
+        <translation>Petite (150 pixels)</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>E-Mail versenden</source>
+        <translation>Envoyer l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Aperçu / Imprimer</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Veuillez d&apos;abord choisir une image à déplacer !</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst die Bilder, die gedruckt werden sollen!</source>
+        <translation>Veuillez d&apos;abord cocher les images à imprimer !</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Breite als Zahl ein!</source>
+        <translation>Veuillez saisir la largeur sous forme de nombre !</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>Il se peut qu&apos;aucun programme PDF par défaut ne soit installé sur ce Windows !</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige E-Mail Adresse für den Empfänger ein!</source>
+        <translation>Veuillez saisir une adresse e-mail valide pour le destinataire !</translation>
+    </message>
+    <message>
+        <source>Die E-Mail konnte nicht an das E-Mail Programm übergeben werden.</source>
+        <translation>L&apos;e-mail n&apos;a pas pu être transmis au programme de messagerie.</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelectPrintModeForm</name>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Was möchten Sie drucken?</source>
+        <translation>Que souhaitez-vous imprimer ?</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Was Ihr Drucker kann</source>
+        <translation>Ce que sait faire votre imprimante</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Imprimer des images</translation>
+    </message>
+    <message>
+        <source>Report (Mehrseitig)</source>
+        <translation>Rapport (plusieurs pages)</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Imprimer un album photo</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Imprimer un poster / poster géant</translation>
+    </message>
+    <message>
+        <source>Poster (Mehrseitig)</source>
+        <translation>Poster (plusieurs pages)</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Envoyer des images par e-mail</translation>
+    </message>
+    <message>
+        <source>Mit dem E-Mail Programm</source>
+        <translation>Avec le programme de messagerie</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimer un calendrier</translation>
+    </message>
+    <message>
+        <source>Kalender mit eigenen Fotos</source>
+        <translation>Calendrier avec vos propres photos</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelect_Programm_or_PDF_Form</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Empfohlen (Standard Druckfunktion)</source>
+        <translation>Recommandé (impression standard)</translation>
+    </message>
+    <message>
+        <source>Alternativ (Druck mit PDF)</source>
+        <translation>Alternative (impression avec PDF)</translation>
+    </message>
+    <message>
+        <source>Druck als PDF exportieren</source>
+        <translation>Exporter l&apos;impression en PDF</translation>
+    </message>
+    <message>
+        <source>Druck mit Korvani</source>
+        <translation>Imprimer avec Korvani</translation>
+    </message>
+    <message>
+        <source>Druck mit PDF</source>
+        <translation>Imprimer avec PDF</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Export PDF</translation>
+    </message>
+</context>
+<context>
+    <name>print::TStarschnittForm</name>
+    <message>
+        <source>Starschnitt / Poster drucken</source>
+        <translation>Imprimer le poster</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Largeur (cm)</translation>
+    </message>
+    <message>
+        <source>Höhe in Inch</source>
+        <translation>Hauteur (pouces)</translation>
+    </message>
+    <message>
+        <source>Höhe in cm</source>
+        <translation>Hauteur (cm)</translation>
+    </message>
+    <message>
+        <source>Anzahl Seiten</source>
+        <translation>Nombre de pages</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
+        <comment>IDS_0</comment>
+        <translation>L&apos;image est trop petite ! Veuillez choisir une image d&apos;au moins 640 x 480 pixels</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,21 @@
     </message>
 </context>
 <context>
+    <name>MailText</name>
+    <message>
+        <source>Bilder vom </source>
+        <translation>Immagini del </translation>
+    </message>
+    <message>
+        <source>Größe der E-Mail: </source>
+        <translation>Dimensione dell&apos;e-mail: </translation>
+    </message>
+    <message>
+        <source>Die E-Mail könnte eventuell zu groß sein für den Empfänger!</source>
+        <translation>L&apos;e-mail potrebbe essere troppo grande per il destinatario!</translation>
+    </message>
+</context>
+<context>
     <name>ManualEffects</name>
     <message>
         <source>Licht-Teilen</source>
@@ -1442,7 +1457,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3176,339 @@
     <message>
         <source>Blütenzahl</source>
         <translation>Numero di petali</translation>
+    </message>
+</context>
+<context>
+    <name>print::TPrintModulForm</name>
+    <message>
+        <source>Klicken Sie auf ein Bild und anschließend in das Feld unter dem Wort &quot;Text&quot;. Hier können Sie Text zum jeweiligen Bild eingeben!</source>
+        <translation>Fate clic su un&apos;immagine e poi nel campo sotto la parola &quot;Testo&quot;. Lì potete inserire un testo per quell&apos;immagine!</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Stampa album fotografico</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Invia immagini per e-mail</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Seleziona tutte</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Deseleziona tutte</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Sposta immagine in alto</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Sposta immagine in basso</translation>
+    </message>
+    <message>
+        <source>Texte eingeben</source>
+        <translation>Inserisci testi</translation>
+    </message>
+    <message>
+        <source>Druckmodus</source>
+        <translation>Modalità di stampa</translation>
+    </message>
+    <message>
+        <source>Alle Bilder</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Übersicht (Thumbnails)</source>
+        <translation>Panoramica (miniature)</translation>
+    </message>
+    <message>
+        <source>Fotocards</source>
+        <translation>Fotocard</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Altra dimensione</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Larghezza (cm)</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testi</translation>
+    </message>
+    <message>
+        <source>Bilder zentrieren</source>
+        <translation>Centra immagini</translation>
+    </message>
+    <message>
+        <source>Dateinamen drucken</source>
+        <translation>Stampa nomi dei file</translation>
+    </message>
+    <message>
+        <source>Texte drucken</source>
+        <translation>Stampa testi</translation>
+    </message>
+    <message>
+        <source>Fußzeile drucken</source>
+        <translation>Stampa piè di pagina</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Album fotografico</translation>
+    </message>
+    <message>
+        <source>Titel des Fotoalbums</source>
+        <translation>Titolo dell&apos;album</translation>
+    </message>
+    <message>
+        <source>Farbe des Titels</source>
+        <translation>Colore del titolo</translation>
+    </message>
+    <message>
+        <source>Farbe der Texte</source>
+        <translation>Colore dei testi</translation>
+    </message>
+    <message>
+        <source>Schrift des Titels</source>
+        <translation>Carattere del titolo</translation>
+    </message>
+    <message>
+        <source>Schrift der Texte</source>
+        <translation>Carattere dei testi</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund</source>
+        <translation>Nessuno sfondo</translation>
+    </message>
+    <message>
+        <source>Schatten und Rahmen</source>
+        <translation>Ombra e cornice</translation>
+    </message>
+    <message>
+        <source>E-Mail Adresse des Empfängers</source>
+        <translation>Indirizzo e-mail del destinatario</translation>
+    </message>
+    <message>
+        <source>Groß (600 Pixel)</source>
+        <translation>Grande (600 pixel)</translation>
+    </message>
+    <message>
+        <source>Mittel (400 Pixel)</source>
+        <translation>Media (400 pixel)</translation>
+    </message>
+    <message>
+        <source>Klein (150 Pixel)</source>
+        <translation>Piccola (150 pixel)</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>E-Mail versenden</source>
+        <translation>Invia e-mail</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Anteprima / Stampa</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Selezionate prima un&apos;immagine da spostare!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst die Bilder, die gedruckt werden sollen!</source>
+        <translation>Spuntate prima le immagini da stampare!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Breite als Zahl ein!</source>
+        <translation>Inserite la larghezza come numero!</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>Potrebbe non essere installato alcun programma PDF predefinito su questo Windows!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige E-Mail Adresse für den Empfänger ein!</source>
+        <translation>Inserite un indirizzo e-mail valido per il destinatario!</translation>
+    </message>
+    <message>
+        <source>Die E-Mail konnte nicht an das E-Mail Programm übergeben werden.</source>
+        <translation>Non è stato possibile passare l&apos;e-mail al programma di posta.</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelectPrintModeForm</name>
+    <message>
+        <source>Duzarirevov</source>
+        <translation>Duzarirevov</translation>
+    </message>
+    <message>
+        <source>Was möchten Sie drucken?</source>
+        <translation>Che cosa desiderate stampare?</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Was Ihr Drucker kann</source>
+        <translation>Ciò che sa fare la vostra stampante</translation>
+    </message>
+    <message>
+        <source>Bilder drucken</source>
+        <translation>Stampa immagini</translation>
+    </message>
+    <message>
+        <source>Report (Mehrseitig)</source>
+        <translation>Report (più pagine)</translation>
+    </message>
+    <message>
+        <source>Fotoalbum drucken</source>
+        <translation>Stampa album fotografico</translation>
+    </message>
+    <message>
+        <source>Poster / Starschnitt drucken</source>
+        <translation>Stampa poster / poster gigante</translation>
+    </message>
+    <message>
+        <source>Poster (Mehrseitig)</source>
+        <translation>Poster (più pagine)</translation>
+    </message>
+    <message>
+        <source>Bilder per E-Mail versenden</source>
+        <translation>Invia immagini per e-mail</translation>
+    </message>
+    <message>
+        <source>Mit dem E-Mail Programm</source>
+        <translation>Con il programma di posta</translation>
+    </message>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Stampa calendario</translation>
+    </message>
+    <message>
+        <source>Kalender mit eigenen Fotos</source>
+        <translation>Calendario con le vostre foto</translation>
+    </message>
+</context>
+<context>
+    <name>print::TSelect_Programm_or_PDF_Form</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Empfohlen (Standard Druckfunktion)</source>
+        <translation>Consigliato (stampa standard)</translation>
+    </message>
+    <message>
+        <source>Alternativ (Druck mit PDF)</source>
+        <translation>Alternativa (stampa con PDF)</translation>
+    </message>
+    <message>
+        <source>Druck als PDF exportieren</source>
+        <translation>Esporta la stampa come PDF</translation>
+    </message>
+    <message>
+        <source>Druck mit Korvani</source>
+        <translation>Stampa con Korvani</translation>
+    </message>
+    <message>
+        <source>Druck mit PDF</source>
+        <translation>Stampa con PDF</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Esporta PDF</translation>
+    </message>
+</context>
+<context>
+    <name>print::TStarschnittForm</name>
+    <message>
+        <source>Starschnitt / Poster drucken</source>
+        <translation>Stampa poster</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Breite in Inch</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Breite in cm</source>
+        <translation>Larghezza (cm)</translation>
+    </message>
+    <message>
+        <source>Höhe in Inch</source>
+        <translation>Altezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Höhe in cm</source>
+        <translation>Altezza (cm)</translation>
+    </message>
+    <message>
+        <source>Anzahl Seiten</source>
+        <translation>Numero di pagine</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
+        <comment>IDS_0</comment>
+        <translation>L&apos;immagine è troppo piccola! Scegliete un&apos;immagine di almeno 640 x 480 pixel</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
 #include "batch/PictureOperations.h"
+#include "batch/PrintVerbs.h"
 #include "batch/RawVerbs.h"
 
 namespace batch {
@@ -23,6 +24,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(measuring));
         for (VerbSpec& rawVerb : rawVerbs())
             all.push_back(std::move(rawVerb));
+        for (VerbSpec& printVerb : printVerbs())
+            all.push_back(std::move(printVerb));
         return all;
     }();
     return verbs;

@@ -129,7 +129,8 @@ VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens)
     qsizetype required = 0;
     for (const Parameter& p : verb.arguments)
         required += p.optional ? 0 : 1;
-    if (arguments.size() < required || arguments.size() > qsizetype(verb.arguments.size()))
+    const bool takesRest = !verb.arguments.empty() && verb.arguments.back().many;
+    if (arguments.size() < required || (!takesRest && arguments.size() > qsizetype(verb.arguments.size())))
         usageError(verb, QStringLiteral("needs ") + synopsis(verb).section(QLatin1Char(' '), 1));
     for (const Parameter& p : verb.options) {
         const Value& given = call.values_[p.name];
@@ -145,6 +146,12 @@ VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens)
             continue;
         if (p.optional)
             --spare;
+        if (p.many) {
+            call.lists_[p.name] = arguments.mid(next);
+            call.values_[p.name] = arguments.at(next);
+            call.shown_[p.name] = arguments.at(next);
+            break;
+        }
         const QString& typed = arguments.at(next++);
         call.shown_[p.name] = typed;
         if (readAtOnce(p))
@@ -190,6 +197,14 @@ int VerbCall::integer(const QString& name) const { return get<int>(name); }
 double VerbCall::real(const QString& name) const { return get<double>(name); }
 QRgb VerbCall::colour(const QString& name) const { return get<QRgb>(name); }
 QString VerbCall::text(const QString& name) const { return get<QString>(name); }
+QStringList VerbCall::texts(const QString& name) const
+{
+    const auto found = lists_.find(name);
+    if (found == lists_.end())
+        throw std::logic_error(verb_->name.toStdString() + ": no values " + name.toStdString());
+    return found->second;
+}
+
 quint64 VerbCall::unsignedInteger(const QString& name) const { return get<quint64>(name); }
 bool VerbCall::flag(const QString& name) const { return get<bool>(name); }
 

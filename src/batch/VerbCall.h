@@ -37,6 +37,8 @@ public:
     double real(const QString& name) const;
     QRgb colour(const QString& name) const;
     QString text(const QString& name) const; // Text and Path
+    // Every value of the argument that takes the rest ("FILES…").
+    QStringList texts(const QString& name) const;
     quint64 unsignedInteger(const QString& name) const;
     bool flag(const QString& name) const;
 
@@ -55,6 +57,7 @@ private:
 
     const VerbSpec* verb_;
     std::map<QString, Value> values_;
+    std::map<QString, QStringList> lists_;
     std::map<QString, QString> shown_; // each value as the user typed it, options with their name
     std::vector<std::pair<const Parameter*, QString>> unread_;
     QStringList damageWarnings_;

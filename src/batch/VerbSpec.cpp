@@ -43,6 +43,13 @@ Parameter text(const QString& name) { return ofKind(name, ValueKind::Text); }
 Parameter unsignedNumber(const QString& name) { return ofKind(name, ValueKind::Unsigned); }
 Parameter file(const QString& name) { return ofKind(name, ValueKind::Path); }
 
+Parameter files(const QString& name)
+{
+    Parameter p = file(name);
+    p.many = true;
+    return p;
+}
+
 Parameter optional(Parameter argument)
 {
     argument.optional = true;

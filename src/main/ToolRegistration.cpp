@@ -11,6 +11,7 @@
 #include "manual/ui/AirbrushCommands.h"
 #include "manual/ui/ManualEffectsCommands.h"
 #include "manual/ui/MorphCommands.h"
+#include "print/ui/PrintCommands.h"
 #include "raw/ui/RawImportCommands.h"
 
 namespace korvani {
@@ -30,6 +31,7 @@ editor::ToolRegistry allTools()
     composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
+    print::registerPrintCommands(tools);
     return tools;
 }
 
