@@ -14,6 +14,7 @@
 #include "widgets/Colours.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
+#include "widgets/ui/ZoomKeys.h"
 #include "widgets/ui/ToolWindowLook.h"
 
 #include <QAction>
@@ -223,6 +224,17 @@ void TBildModulForm::buildLayout()
     });
     connect(Zoom100Button, &QPushButton::clicked, this, &TBildModulForm::Zoom100ButtonClick);
     connect(EinpassenBitBtn, &QPushButton::clicked, this, &TBildModulForm::EinpassenBitBtnClick);
+    widgets::addZoomKeys(this, [this](widgets::ZoomKey key) {
+        switch (key) {
+        case widgets::ZoomKey::In: ViewLEADImage->zoomAboutCentre(1); break;
+        case widgets::ZoomKey::Out: ViewLEADImage->zoomAboutCentre(-1); break;
+        case widgets::ZoomKey::Fit: EinpassenBitBtnClick(); break;
+        case widgets::ZoomKey::Natural:
+            if (ViewLEADImage->hasPicture())
+                Zoom100ButtonClick();
+            break;
+        }
+    });
     mainLayout->addWidget(WorkPanel, 1);
 
     // The file list on the right.
@@ -304,7 +316,7 @@ void TBildModulForm::buildLayout()
     });
     connect(ViewLEADImage, &widgets::PictureView::doubleClicked, this,
             &TBildModulForm::showQuickView);
-    connect(ViewLEADImage, &widgets::PictureView::zoomChangedByWheel, this,
+    connect(ViewLEADImage, &widgets::PictureView::zoomChangedByUser, this,
             [this](int percent) {
                 viewFitted_ = false;
                 setZoomTrack(percent);

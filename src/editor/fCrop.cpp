@@ -10,6 +10,7 @@
 #include "widgets/ui/PictureView.h"
 #include "widgets/ui/ToolWindowLook.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/ui/ZoomKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -207,7 +208,8 @@ TCropForm::TCropForm(const widgets::ToolLook& look, QWidget* parent)
     connect(ZoomTrackBar, &QSlider::valueChanged, this, &TCropForm::zoomMoved);
     connect(Zoom100Btn, &QPushButton::clicked, this, [this] { ZoomTrackBar->setValue(100); zoomMoved(100); });
     connect(FitBtn, &QPushButton::clicked, this, &TCropForm::fitClicked);
-    connect(ImageEnView1, &widgets::PictureView::zoomChangedByWheel, this, [this](int percent) {
+    widgets::addZoomKeys(this, [this](widgets::ZoomKey key) { widgets::applyZoomKeyToViews(this, key); });
+    connect(ImageEnView1, &widgets::PictureView::zoomChangedByUser, this, [this](int percent) {
         const QSignalBlocker block(ZoomTrackBar);
         ZoomTrackBar->setValue(percent);
         updateZoomLabel(int(std::lround(ImageEnView1->zoomFactor())));

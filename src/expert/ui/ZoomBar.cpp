@@ -45,7 +45,7 @@ ZoomBar::ZoomBar(widgets::PictureView* view, QWidget* parent, int startPosition)
     });
     connect(NormalButton, &QPushButton::clicked, this, &ZoomBar::naturalSize);
     connect(FitButton, &QPushButton::clicked, this, &ZoomBar::fit);
-    connect(view_, &widgets::PictureView::zoomChangedByWheel, this, [this](int percent) {
+    connect(view_, &widgets::PictureView::zoomChangedByUser, this, [this](int percent) {
         const QSignalBlocker block(ZoomTrackBar);
         ZoomTrackBar->setValue(percent);
         showValue(percent);

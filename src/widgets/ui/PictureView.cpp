@@ -275,22 +275,42 @@ void PictureView::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
-    const QPointF before = viewportToPictureF(pos);
-    const int current = int(std::lround(zoomFactor()));
     const int steps = event->angleDelta().y() / 120;
-    if (steps == 0)
-        return;
-    int next = current;
+    if (steps != 0)
+        zoomAbout(event->position().toPoint(), steps);
+    event->accept();
+}
+
+void PictureView::zoomAbout(QPoint pos, int steps)
+{
+    const QPointF before = viewportToPictureF(pos);
+    int next = int(std::lround(zoomFactor()));
     for (int i = 0; i < std::abs(steps); ++i)
         next = steps > 0 ? next + std::max(1, next / 10) : next - std::max(1, next / 10);
     setZoomPercent(next);
-    // Keep the picture pixel under the pointer where it was.
+    // Keep the picture point under `pos` where it was.
     const double f = zoomFactor() / 100.0;
     horizontalScrollBar()->setValue(int(std::lround(before.x() * f)) - pos.x());
     verticalScrollBar()->setValue(int(std::lround(before.y() * f)) - pos.y());
-    emit zoomChangedByWheel(zoomPercent_);
-    event->accept();
+    emit zoomChangedByUser(zoomPercent_);
+}
+
+void PictureView::zoomAboutCentre(int steps)
+{
+    if (hasPicture() && steps != 0)
+        zoomAbout(viewport()->rect().center(), steps);
+}
+
+void PictureView::fitByUser()
+{
+    fitToView();
+    emit zoomChangedByUser(int(std::lround(zoomFactor())));
+}
+
+void PictureView::naturalSizeByUser()
+{
+    setNaturalSize();
+    emit zoomChangedByUser(100);
 }
 
 void PictureView::leaveEvent(QEvent* event)

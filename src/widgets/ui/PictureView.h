@@ -75,6 +75,11 @@ public:
     double zoomFactor() const;
     // The percentage at which the picture would just fit the viewport (100 without picture).
     double fitZoomFactor() const;
+    // The zoom keys: `steps` wheel steps in (positive) or out about the centre of the view; the
+    // whole picture in the view; 100 %. Each tells zoomChangedByUser.
+    void zoomAboutCentre(int steps);
+    void fitByUser();
+    void naturalSizeByUser();
     // True when the picture is larger than the viewport in either direction at 100 %.
     bool pictureLargerThanView() const;
 
@@ -105,8 +110,8 @@ signals:
     // The pointer moved over the view (global position).
     void mouseMovedOver(QPoint globalPos);
     void doubleClicked();
-    // Ctrl + wheel changed the zoom; the view is in zoom mode at this percentage.
-    void zoomChangedByWheel(int percent);
+    // Ctrl + wheel or a zoom key changed the zoom; the picture is shown at this percentage.
+    void zoomChangedByUser(int percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +128,8 @@ private:
     QSize scaledSize() const;
     void updateScrollBars();
     void reportCursor(QPoint pos);
+    // Zooms by `steps` wheel steps keeping the picture point under `pos` (viewport) in place.
+    void zoomAbout(QPoint pos, int steps);
 
     QPixmap pixmap_;
     Mode mode_ = Mode::Normal;

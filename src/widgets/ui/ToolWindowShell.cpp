@@ -1,4 +1,5 @@
 #include "widgets/ui/ToolWindowShell.h"
+#include "widgets/ui/ZoomKeys.h"
 
 #include "widgets/ui/ToolWindowLook.h"
 
@@ -18,6 +19,7 @@ ToolWindowShell::ToolWindowShell(const ToolLook& look, QWidget* parent, Qt::Wind
     outer->setContentsMargins(0, 0, 0, 0);
     panel_ = new GradientPanel(this);
     outer->addWidget(panel_);
+    addZoomKeys(this, [this](ZoomKey key) { applyZoomKeyToViews(this, key); });
 }
 
 QPushButton* ToolWindowShell::addButton(const char* objectName, EnterKey enter)

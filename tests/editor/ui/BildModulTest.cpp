@@ -15,6 +15,7 @@
 #include "widgets/ui/PictureView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorSpace>
@@ -218,6 +219,43 @@ TEST_F(BildModulTest, SelectingAnotherEntryEmptiesTheUndoHistory)
     EXPECT_FALSE(child<QToolButton>("UndoBitBtnNew")->isEnabled());
     EXPECT_EQ(view()->pictureSize(), QSize(30, 40)); // the turn was kept in the working file
     EXPECT_TRUE(session().modified());
+}
+
+// Ctrl++ and Ctrl+- zoom about the centre, Ctrl+1 shows 100 %, Ctrl+0 fits: in the editor and
+// in a tool window with a picture view.
+TEST_F(BildModulTest, ZoomKeysWorkInTheEditorAndInToolWindows)
+{
+    openPicture(makeSource("big.jpg", 3000, 2000));
+    QApplication::setActiveWindow(&window());
+    auto* track = child<QSlider>("ZoomTrackBar");
+    const int fitted = track->value();
+    ASSERT_LT(fitted, 100);
+    QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(track->value(), fitted + std::max(1, fitted / 10));
+    EXPECT_EQ(int(std::lround(view()->zoomFactor())), track->value());
+    QTest::keyClick(&window(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(track->value(), 100);
+    // At 100 % the picture is larger than the view: zooming out keeps the centre where it was.
+    view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum() / 2);
+    view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum() / 2);
+    const QPointF centre = view()->viewportToPictureF(view()->viewport()->rect().center());
+    QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(track->value(), 90);
+    const QPointF after = view()->viewportToPictureF(view()->viewport()->rect().center());
+    EXPECT_NEAR(after.x(), centre.x(), 2.0);
+    EXPECT_NEAR(after.y(), centre.y(), 2.0);
+    QTest::keyClick(&window(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(track->value(), fitted);
+
+    double inCrop = 0;
+    dialogs().queueModal([&inCrop](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QTest::keyClick(d, Qt::Key_1, Qt::ControlModifier);
+        inCrop = d->findChild<widgets::PictureView*>("ImageEnView1")->zoomFactor();
+        d->reject();
+    });
+    trigger("BitBtnNew7Action");
+    EXPECT_EQ(inCrop, 100.0);
 }
 
 TEST_F(BildModulTest, FourTurnsRightGiveThePictureBackAndFourUndoSteps)
