@@ -1278,6 +1278,10 @@
         <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
         <translation>The file is damaged; what could be read from it is shown.</translation>
     </message>
+    <message>
+        <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
+        <translation>A picture series comes from one folder. Please drag pictures from only one folder onto the window.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

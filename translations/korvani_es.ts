@@ -1278,6 +1278,10 @@
         <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
         <translation>El archivo está dañado; se muestra lo que se pudo leer de él.</translation>
     </message>
+    <message>
+        <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
+        <translation>Una serie de imágenes procede de una sola carpeta. Arrastre a la ventana imágenes de una sola carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

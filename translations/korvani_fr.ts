@@ -1278,6 +1278,10 @@
         <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
         <translation>Le fichier est endommagé ; ce qui a pu en être lu est affiché.</translation>
     </message>
+    <message>
+        <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
+        <translation>Une série d&apos;images provient d&apos;un seul dossier. Veuillez faire glisser sur la fenêtre des images d&apos;un seul dossier.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

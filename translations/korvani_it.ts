@@ -1278,6 +1278,10 @@
         <source>Die Datei ist beschädigt; gezeigt wird, was sich davon lesen ließ.</source>
         <translation>Il file è danneggiato; viene mostrato ciò che è stato possibile leggerne.</translation>
     </message>
+    <message>
+        <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
+        <translation>Una serie di immagini proviene da una sola cartella. Trascinate sulla finestra immagini di una sola cartella.</translation>
+    </message>
 </context>
 <context>
     <name>editor::TCropForm</name>

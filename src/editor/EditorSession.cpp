@@ -343,17 +343,24 @@ OpenResult EditorSession::openSinglePicture(const QString& path)
 OpenResult EditorSession::readSeries(const QString& folder, const ProgressCallback& progress,
                                      const AbortQuery& abort, bool recordInHistory)
 {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        if (qualifiesForSeries(name))
+            names << name;
+    sortNaturally(names);
+    return readSeriesOf(folder, names, progress, abort, recordInHistory);
+}
+
+OpenResult EditorSession::readSeriesOf(const QString& folder, const QStringList& names,
+                                       const ProgressCallback& progress, const AbortQuery& abort,
+                                       bool recordInHistory)
+{
     if (recordInHistory)
         markFirstStartDone();
     OpenResult result;
-    QDir dir(folder);
-    QStringList names;
-    for (const QString& name : dir.entryList(QDir::Files))
-        if (qualifiesForSeries(name))
-            names << name;
+    const QDir dir(folder);
     if (names.isEmpty())
         return result;
-    sortNaturally(names);
 
     undo_.reset();
     modified_ = false;

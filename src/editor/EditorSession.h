@@ -221,6 +221,10 @@ public:
     // "FirstStart.ini").
     OpenResult readSeries(const QString& folder, const ProgressCallback& progress = {},
                           const AbortQuery& abort = {}, bool recordInHistory = true);
+    // The same for the pictures `names` of `folder` (in the order given), as several pictures
+    // dropped on the window.
+    OpenResult readSeriesOf(const QString& folder, const QStringList& names, const ProgressCallback& progress = {},
+                            const AbortQuery& abort = {}, bool recordInHistory = true);
 
     // ---- new pictures --------------------------------------------------------------------
     // Writes the picture as WorkTempFolder + stem + n + ".jpg" (smallest free n >= 1),

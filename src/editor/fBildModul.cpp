@@ -71,6 +71,7 @@ TBildModulForm::TBildModulForm(const EditorStartValues& values, ToolRegistry too
     : QMainWindow(parent), values_(values), tools_(std::move(tools))
 {
     setObjectName(QStringLiteral("BildModulForm"));
+    setAcceptDrops(true);
     values_.userDataFolder = userDataFolderOf(values);
     values_.programFolder = programFolderOf(values);
 

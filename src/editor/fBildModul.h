@@ -78,7 +78,8 @@ public:
     bool ShowWorkingFile(const QString& path, bool force);
     void OpenSinglePicture(const QString& path);
     // Reads every picture of the folder; `recordInHistory` off for the examples.
-    void ReadSeries(const QString& folder, bool recordInHistory = true);
+    // `only`: these pictures of the folder rather than all of them.
+    void ReadSeries(const QString& folder, bool recordInHistory = true, const QStringList& only = {});
     void RotateWorkingPicture(int kind, int angle = 0, bool rotateLeft = false);
 
     // ---- command handlers ---------------------------------------------------------------
@@ -159,6 +160,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Pictures or a folder dropped on the window (fBildModulDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // construction (fBildModul.cpp)

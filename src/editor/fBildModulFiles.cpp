@@ -148,12 +148,12 @@ void TBildModulForm::OpenSinglePicture(const QString& path)
         StatusPanel1->clear(); // it spoke of the picture opened before
 }
 
-void TBildModulForm::ReadSeries(const QString& folder, bool recordInHistory)
+void TBildModulForm::ReadSeries(const QString& folder, bool recordInHistory, const QStringList& only)
 {
     if (!session_ || readingSeries_)
         return;
     const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files);
+    const QStringList names = only.isEmpty() ? dir.entryList(QDir::Files) : only;
     if (std::none_of(names.begin(), names.end(), [](const QString& n) { return qualifiesForSeries(n); }))
         return; // nothing to read: the editor stays as it was
 
@@ -168,10 +168,10 @@ void TBildModulForm::ReadSeries(const QString& folder, bool recordInHistory)
     OpenResult result;
     {
         widgets::WaitCursor wait;
-        result = session_->readSeries(
-            folder,
-            [this](int done, int count, const QString& name) { seriesProgress(done, count, name); },
-            [this] { return AbortReading; }, recordInHistory);
+        const auto progress = [this](int done, int count, const QString& name) { seriesProgress(done, count, name); };
+        const auto abort = [this] { return AbortReading; };
+        result = only.isEmpty() ? session_->readSeries(folder, progress, abort, recordInHistory)
+                                : session_->readSeriesOf(folder, only, progress, abort, recordInHistory);
     }
     AbortPanel->hide();
     ViewLEADImage->show();

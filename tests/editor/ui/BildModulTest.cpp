@@ -20,6 +20,8 @@
 #include <QClipboard>
 #include <QColorSpace>
 #include <QLabel>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -256,6 +258,57 @@ TEST_F(BildModulTest, ZoomKeysWorkInTheEditorAndInToolWindows)
     });
     trigger("BitBtnNew7Action");
     EXPECT_EQ(inCrop, 100.0);
+}
+
+// Dropping on the window: one picture, several pictures of a folder, a folder; the question
+// about unsaved changes comes first; pictures from two folders are refused with a message.
+TEST_F(BildModulTest, DroppedPicturesAndFoldersOpenAfterTheUnsavedQuestion)
+{
+    const QString a = makeSource("a.jpg", 40, 30, 1);
+    const QString b = makeSource("b.png", 30, 40, 2);
+    const QString c = makeSource("c.jpg", 20, 20, 3);
+    QDir().mkpath(dir_.filePath("other"));
+    writePicture(dir_.filePath("other/d.jpg"), patternPicture(10, 10, 4));
+    window();
+    const auto drop = [this](const QStringList& paths) {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &dropped);
+        return true;
+    };
+
+    ASSERT_TRUE(drop({b}));
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(session().entries()[0].sourcePath, b);
+
+    trigger("BitBtnNew1Action"); // a change: the next drop asks first
+    dialogs().queueModal([](QDialog* d) { d->reject(); });
+    ASSERT_TRUE(drop({c, a}));
+    EXPECT_EQ(list()->count(), 1) << "Escape in the question keeps the picture";
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard*>(d)->dontSaveButton()->click(); });
+    ASSERT_TRUE(drop({c, a}));
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(session().entries()[0].sourcePath, a) << "in name order";
+    EXPECT_EQ(session().entries()[1].sourcePath, c);
+
+    ASSERT_TRUE(drop({source_}));
+    EXPECT_EQ(list()->count(), 3);
+
+    dialogs().queueMessage(widgets::DialogKind::Information);
+    ASSERT_TRUE(drop({a, dir_.filePath("other/d.jpg")}));
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_TRUE(logHas(widgets::DialogKind::Information, QStringLiteral("aus einem Ordner")));
+
+    writeBytes(dir_.filePath("notes.txt"), "text");
+    EXPECT_FALSE(drop({dir_.filePath("notes.txt")})) << "nothing to open: the drop is refused";
 }
 
 TEST_F(BildModulTest, FourTurnsRightGiveThePictureBackAndFourUndoSteps)
