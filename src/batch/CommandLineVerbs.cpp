@@ -1,5 +1,6 @@
 #include "batch/CommandLineVerbs.h"
 
+#include "batch/BatchVerbs.h"
 #include "batch/BrushVerbs.h"
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
@@ -23,6 +24,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(measuring));
         for (VerbSpec& rawVerb : rawVerbs())
             all.push_back(std::move(rawVerb));
+        for (VerbSpec& many : batchVerbs())
+            all.push_back(std::move(many));
         return all;
     }();
     return verbs;

@@ -49,6 +49,12 @@ Parameter optional(Parameter argument)
     return argument;
 }
 
+Parameter oneOrMore(Parameter argument)
+{
+    argument.repeated = true;
+    return argument;
+}
+
 Parameter option(const QString& name, Parameter value, Value start)
 {
     value.valueName = value.name;
@@ -104,7 +110,7 @@ QString synopsis(const VerbSpec& verb)
             words << bracketed(p.valueName.isEmpty() ? p.name : p.name + QLatin1Char(' ') + p.valueName, true);
     for (const Parameter& p : verb.arguments)
         if (p.kind == ValueKind::Path)
-            words << bracketed(p.name, p.optional);
+            words << bracketed(p.repeated ? p.name + QStringLiteral("...") : p.name, p.optional);
     for (const Parameter& p : verb.options)
         if (p.required)
             words << p.name + QLatin1Char(' ') + p.valueName;

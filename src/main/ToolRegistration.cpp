@@ -1,5 +1,6 @@
 #include "ToolRegistration.h"
 
+#include "batch/ui/BatchCommands.h"
 #include "composition/ui/FrameCommands.h"
 #include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
@@ -28,6 +29,7 @@ editor::ToolRegistry allTools()
     composition::registerTextCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
+    batch::registerBatchCommands(tools);
     return tools;
 }
 
