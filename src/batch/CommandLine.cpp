@@ -31,8 +31,11 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         rest = arguments.mid(2);
     }
     if (!verb && name == QLatin1String("batch")) {
-        err << "korvani-cli: batch needs an operation: resize, shadow, adjust, colour, sharpness, watermark or "
-               "autoimprove\n\n"
+        QStringList operations;
+        for (const VerbSpec& v : commandLineVerbs())
+            if (v.name.startsWith(QLatin1String("batch ")))
+                operations << v.name.mid(6);
+        err << "korvani-cli: batch needs an operation: " << operations.join(QStringLiteral(", ")) << "\n\n"
             << usageText();
         return ExitUsage;
     }
