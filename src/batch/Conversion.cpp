@@ -109,8 +109,8 @@ ConversionResult convertPictures(const std::vector<ConversionRow>& rows, const C
         result.failure = QStringLiteral("The folder '%1' cannot be made.").arg(folder);
         return result;
     }
-    // Beside ConvertFolder, on the same file system, so that moving the files in is a rename.
-    QTemporaryDir staging(app::excludeTrailingSlash(folder) + QStringLiteral(".staging-XXXXXX"));
+    // Inside ConvertFolder, so that moving the files in is a rename; the series reads files only.
+    QTemporaryDir staging(folder + QStringLiteral(".staging-XXXXXX"));
     if (!staging.isValid()) {
         result.failure = staging.errorString();
         return result;

@@ -12,7 +12,7 @@
 // are left as they are. The working files themselves are never changed.
 //
 // Two rows that would get one name (a.jpg and a.png to TIFF) keep apart as a.tiff and a~2.tiff.
-// Everything is written to a folder beside ConvertFolder first; only when every picture is
+// Everything is written to a hidden folder inside ConvertFolder first; only when every picture is
 // written are the old files of ConvertFolder deleted and the new ones moved in, so a failure
 // (an unreadable working file, a full disk) leaves ConvertFolder and the editor as they were.
 

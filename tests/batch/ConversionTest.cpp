@@ -166,7 +166,7 @@ TEST_F(ConversionSeries, AFailureLeavesConvertFolderAsItWasAndNamesThePicture)
     QStringList inFolder = QDir(convertFolder()).entryList(QDir::Files);
     inFolder.sort();
     EXPECT_EQ(inFolder, (QStringList{"foto.gif", "urlaub.gif"}));
-    EXPECT_EQ(QDir(dir_.filePath("user/convert")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1)
+    EXPECT_TRUE(QDir(convertFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
         << "no staging folder is left";
 }
 
