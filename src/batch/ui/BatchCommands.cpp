@@ -51,7 +51,9 @@ QString title(const editor::TBildModulForm& form)
 
 // Runs `operation` over every picture with the progress window, shows each picture as it is
 // done and says afterwards what stopped the run.
-editor::SeriesRunResult BatchRun(editor::TBildModulForm& form, const std::function<editor::SeriesRunResult(const editor::SeriesHooks&)>& run)
+using SeriesRunner = std::function<editor::SeriesRunResult(const editor::SeriesHooks& hooks)>;
+
+editor::SeriesRunResult BatchRun(editor::TBildModulForm& form, const SeriesRunner& run)
 {
     editor::EditorSession& session = *form.session();
     BatchProgress progress(int(session.entries().size()), form.toolLook(), &form);

@@ -14,6 +14,8 @@
 #include "editor/PictureTransfer.h"
 #include "fx/Adjustments.h"
 #include "fx/ColourFactors.h"
+#include "manual/ui/ManualEffectsCommands.h"
+#include "manual/ui/ManualEffectsTool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -314,6 +317,34 @@ TEST_F(BatchWindowTest, ColourAndAutomaticRunsChangeEveryPictureOnce)
         EXPECT_LT(meanDifference(imaging::loadPicture(workingFile(i), 24), expected), 5.0) << i; // the working files are JPEGs
     }
     EXPECT_TRUE(session().modified());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindowTest, BrightnessRunAdjustsTheShownPictureOnlyOnce)
+{
+    openSeries({"a.jpg", "b.jpg"});
+    std::vector<imaging::Picture> before;
+    for (int i = 0; i < 2; ++i)
+        before.push_back(imaging::loadPicture(workingFile(i), 24));
+    queueChoice(2);
+    dialogs().queueModal([](QDialog* d) {
+        auto* brightness = d->findChild<QSlider*>("HelligkeitTrackBar");
+        brightness->setValue(brightness->value() + 60);
+        QTest::keyClick(d->findChild<QWidget*>("KontrastTrackBar"), Qt::Key_Enter);
+    });
+    action("BitBtnNew19")->trigger();
+    // The window's OK adjusted the shown picture; the run gives the others the same values.
+    const fx::AdjustValues used = manual::effectsToolOf(window()).host().lastAdjustments();
+    ASSERT_GT(used.brightness, 0);
+    for (int i = 0; i < 2; ++i) {
+        const imaging::Picture once = fx::applyAdjustments(before[size_t(i)], used);
+        const imaging::Picture now = imaging::loadPicture(workingFile(i), 24);
+        EXPECT_LT(meanDifference(now, once), 5.0) << i;
+        EXPECT_GT(meanDifference(now, fx::applyAdjustments(once, used)), 10.0) << i;
+    }
 }
 
 } // namespace
