@@ -1,6 +1,6 @@
 // The series' drop shadow and the reduced drawing-surface round trip on 3600 x 2700 pictures.
 #include "editor/DrawingSurface.h"
-#include "editor/DropShadow.h"
+#include "fx/FramedShadow.h"
 #include "editor/EditorSession.h"
 #include "imaging/Codecs.h"
 
@@ -20,13 +20,17 @@ imaging::Picture benchPicture()
     return picture;
 }
 
-void BM_AddDropShadow(benchmark::State& state)
+void BM_FramedShadow(benchmark::State& state)
 {
-    const imaging::Picture picture = benchPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(editor::addDropShadow(picture, qRgb(40, 40, 40)));
+    imaging::Picture picture = benchPicture();
+    fx::FramedShadowParameters parameters;
+    parameters.background = qRgb(40, 40, 40);
+    for (auto _ : state) {
+        fx::applyFramedShadow(picture, parameters);
+        benchmark::DoNotOptimize(picture.scanLine(0));
+    }
 }
-BENCHMARK(BM_AddDropShadow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramedShadow)->Unit(benchmark::kMillisecond);
 
 // LoadDrawingSurfaceReduced then TakeBackEnlarged: four JPEG codings and two resizes.
 void BM_ReducedSurfaceRoundTrip(benchmark::State& state)

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>Das Bild &quot;%1&quot; konnte nicht gelesen werden. Die Stapelverarbeitung endet bei diesem Bild; die Bilder davor sind bearbeitet.</source>
+        <translation>The picture &quot;%1&quot; could not be read. The batch processing ends at this picture; the pictures before it have been processed.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung wurde abgebrochen. %1 von %2 Bildern sind bearbeitet.</source>
+        <translation>The batch processing was stopped. %1 of %2 pictures have been processed.</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht bearbeitet werden:</source>
+        <translation>These pictures could not be processed:</translation>
+    </message>
+    <message>
+        <source>Eine Änderung konnte nicht gespeichert werden; die Bilder werden deshalb nicht konvertiert.</source>
+        <translation>A change could not be saved, so the pictures are not converted.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>
@@ -755,6 +774,185 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>batch::BatchProgress</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung endet nach diesem Bild ...</source>
+        <translation>The batch processing ends after this picture ...</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 ist bearbeitet.</source>
+        <translation>Picture %1 of %2 is processed.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TBatchResizeForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Batch editing</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>New width of the pictures in pixels</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(the height follows from the aspect ratio)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>No valid number entered!</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TKonvertModulForm</name>
+    <message>
+        <source>Bildkonvertierung</source>
+        <translation>Picture conversion</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Other size</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>New width of the pictures in pixels</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(the height follows from the aspect ratio)</translation>
+    </message>
+    <message>
+        <source>Bilder konvertieren</source>
+        <translation>Convert pictures</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>No valid number entered!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle Bilder in das folgendes Format konvertieren: </source>
+        <translation>Do you want to convert all pictures into the following format: </translation>
+    </message>
+    <message>
+        <source>Die Bilder konnten nicht konvertiert werden:</source>
+        <translation>The pictures could not be converted:</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TSchattenForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Batch editing</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hintergrundfarbe auf die der Schatten abgedunkelt werden soll!</source>
+        <translation>Please choose the background colour the shadow is to be darkened from!</translation>
+    </message>
+    <message>
+        <source>Hintergrund Farbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TStapelForm</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Funktion aus, welche auf alle Bilder angewendet werden soll.</source>
+        <translation>Please choose a function to apply to all pictures.</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern die Größe verändern</source>
+        <translation>Resize all pictures</translation>
+    </message>
+    <message>
+        <source>Allen Bildern einen Schatten hinzufügen</source>
+        <translation>Add a shadow to all pictures</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Helligkeit/Kontrast/Farbe ändern</source>
+        <translation>Change brightness/contrast/colour of all pictures</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Farbkorrektur anwenden</source>
+        <translation>Apply colour correction to all pictures</translation>
+    </message>
+    <message>
+        <source>Allen Bildern ein Wasserzeichen hinzufügen</source>
+        <translation>Add a watermark to all pictures</translation>
+    </message>
+    <message>
+        <source>Alle Bilder schärfer/weichzeichnen</source>
+        <translation>Sharpen/soften all pictures</translation>
+    </message>
+    <message>
+        <source>Alle Bilder automatisch verbessern</source>
+        <translation>Improve all pictures automatically</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Auswahl treffen!</source>
+        <translation>Please make a choice first!</translation>
     </message>
 </context>
 <context>

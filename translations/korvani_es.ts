@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>Das Bild &quot;%1&quot; konnte nicht gelesen werden. Die Stapelverarbeitung endet bei diesem Bild; die Bilder davor sind bearbeitet.</source>
+        <translation>No se pudo leer la imagen &quot;%1&quot;. El procesamiento por lotes termina en esta imagen; las imágenes anteriores ya están procesadas.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung wurde abgebrochen. %1 von %2 Bildern sind bearbeitet.</source>
+        <translation>Se canceló el procesamiento por lotes. Se han procesado %1 de %2 imágenes.</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht bearbeitet werden:</source>
+        <translation>No se pudieron procesar estas imágenes:</translation>
+    </message>
+    <message>
+        <source>Eine Änderung konnte nicht gespeichert werden; die Bilder werden deshalb nicht konvertiert.</source>
+        <translation>No se pudo guardar un cambio; por eso las imágenes no se convierten.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>
@@ -755,6 +774,185 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>batch::BatchProgress</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung endet nach diesem Bild ...</source>
+        <translation>El procesamiento por lotes termina tras esta imagen ...</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 ist bearbeitet.</source>
+        <translation>Imagen %1 de %2 procesada.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TBatchResizeForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Edición por lotes</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nuevo ancho de las imágenes en píxeles</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(la altura resulta de la proporción)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>¡No se ha introducido un número válido!</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TKonvertModulForm</name>
+    <message>
+        <source>Bildkonvertierung</source>
+        <translation>Conversión de imágenes</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Formato de archivo</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Otro tamaño</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nuevo ancho de las imágenes en píxeles</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(la altura resulta de la proporción)</translation>
+    </message>
+    <message>
+        <source>Bilder konvertieren</source>
+        <translation>Convertir imágenes</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>¡No se ha introducido un número válido!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle Bilder in das folgendes Format konvertieren: </source>
+        <translation>¿Desea convertir todas las imágenes al siguiente formato? </translation>
+    </message>
+    <message>
+        <source>Die Bilder konnten nicht konvertiert werden:</source>
+        <translation>No se pudieron convertir las imágenes:</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TSchattenForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Edición por lotes</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hintergrundfarbe auf die der Schatten abgedunkelt werden soll!</source>
+        <translation>¡Elija el color de fondo a partir del cual se oscurecerá la sombra!</translation>
+    </message>
+    <message>
+        <source>Hintergrund Farbe</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TStapelForm</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Funktion aus, welche auf alle Bilder angewendet werden soll.</source>
+        <translation>Elija una función que se aplicará a todas las imágenes.</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern die Größe verändern</source>
+        <translation>Cambiar el tamaño de todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Allen Bildern einen Schatten hinzufügen</source>
+        <translation>Añadir una sombra a todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Helligkeit/Kontrast/Farbe ändern</source>
+        <translation>Cambiar brillo/contraste/color de todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Farbkorrektur anwenden</source>
+        <translation>Aplicar corrección de color a todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Allen Bildern ein Wasserzeichen hinzufügen</source>
+        <translation>Añadir una marca de agua a todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Alle Bilder schärfer/weichzeichnen</source>
+        <translation>Enfocar/suavizar todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Alle Bilder automatisch verbessern</source>
+        <translation>Mejorar todas las imágenes automáticamente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Auswahl treffen!</source>
+        <translation>¡Primero haga una selección!</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>Das Bild &quot;%1&quot; konnte nicht gelesen werden. Die Stapelverarbeitung endet bei diesem Bild; die Bilder davor sind bearbeitet.</source>
+        <translation>L&apos;image « %1 » n&apos;a pas pu être lue. Le traitement par lots s&apos;arrête à cette image ; les images précédentes ont été traitées.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung wurde abgebrochen. %1 von %2 Bildern sind bearbeitet.</source>
+        <translation>Le traitement par lots a été interrompu. %1 images sur %2 ont été traitées.</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht bearbeitet werden:</source>
+        <translation>Ces images n&apos;ont pas pu être traitées :</translation>
+    </message>
+    <message>
+        <source>Eine Änderung konnte nicht gespeichert werden; die Bilder werden deshalb nicht konvertiert.</source>
+        <translation>Une modification n&apos;a pas pu être enregistrée ; les images ne sont donc pas converties.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>
@@ -755,6 +774,185 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>batch::BatchProgress</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung endet nach diesem Bild ...</source>
+        <translation>Le traitement par lots s&apos;arrête après cette image ...</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 ist bearbeitet.</source>
+        <translation>Image %1 sur %2 traitée.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TBatchResizeForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Retouche par lots</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nouvelle largeur des images en pixels</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(la hauteur découle des proportions)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Aucun nombre valide saisi !</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TKonvertModulForm</name>
+    <message>
+        <source>Bildkonvertierung</source>
+        <translation>Conversion d&apos;images</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Format de fichier</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Autre taille</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nouvelle largeur des images en pixels</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(la hauteur découle des proportions)</translation>
+    </message>
+    <message>
+        <source>Bilder konvertieren</source>
+        <translation>Convertir les images</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Aucun nombre valide saisi !</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle Bilder in das folgendes Format konvertieren: </source>
+        <translation>Voulez-vous convertir toutes les images dans le format suivant : </translation>
+    </message>
+    <message>
+        <source>Die Bilder konnten nicht konvertiert werden:</source>
+        <translation>Les images n&apos;ont pas pu être converties :</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TSchattenForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Retouche par lots</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hintergrundfarbe auf die der Schatten abgedunkelt werden soll!</source>
+        <translation>Veuillez choisir la couleur de fond à partir de laquelle l&apos;ombre sera assombrie !</translation>
+    </message>
+    <message>
+        <source>Hintergrund Farbe</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TStapelForm</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Funktion aus, welche auf alle Bilder angewendet werden soll.</source>
+        <translation>Veuillez choisir une fonction à appliquer à toutes les images.</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern die Größe verändern</source>
+        <translation>Redimensionner toutes les images</translation>
+    </message>
+    <message>
+        <source>Allen Bildern einen Schatten hinzufügen</source>
+        <translation>Ajouter une ombre à toutes les images</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Helligkeit/Kontrast/Farbe ändern</source>
+        <translation>Modifier luminosité/contraste/couleur de toutes les images</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Farbkorrektur anwenden</source>
+        <translation>Appliquer la correction des couleurs à toutes les images</translation>
+    </message>
+    <message>
+        <source>Allen Bildern ein Wasserzeichen hinzufügen</source>
+        <translation>Ajouter un filigrane à toutes les images</translation>
+    </message>
+    <message>
+        <source>Alle Bilder schärfer/weichzeichnen</source>
+        <translation>Accentuer/adoucir toutes les images</translation>
+    </message>
+    <message>
+        <source>Alle Bilder automatisch verbessern</source>
+        <translation>Améliorer automatiquement toutes les images</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Auswahl treffen!</source>
+        <translation>Veuillez d&apos;abord faire un choix !</translation>
     </message>
 </context>
 <context>

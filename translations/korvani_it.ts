@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>Das Bild &quot;%1&quot; konnte nicht gelesen werden. Die Stapelverarbeitung endet bei diesem Bild; die Bilder davor sind bearbeitet.</source>
+        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot;. L&apos;elaborazione in serie termina a questa immagine; le immagini precedenti sono state elaborate.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung wurde abgebrochen. %1 von %2 Bildern sind bearbeitet.</source>
+        <translation>L&apos;elaborazione in serie è stata interrotta. Sono state elaborate %1 immagini su %2.</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht bearbeitet werden:</source>
+        <translation>Non è stato possibile elaborare queste immagini:</translation>
+    </message>
+    <message>
+        <source>Eine Änderung konnte nicht gespeichert werden; die Bilder werden deshalb nicht konvertiert.</source>
+        <translation>Non è stato possibile salvare una modifica; per questo le immagini non vengono convertite.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>
@@ -755,6 +774,185 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>batch::BatchProgress</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung endet nach diesem Bild ...</source>
+        <translation>L&apos;elaborazione in serie termina dopo questa immagine ...</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 ist bearbeitet.</source>
+        <translation>Immagine %1 di %2 elaborata.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TBatchResizeForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Modifica in serie</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nuova larghezza delle immagini in pixel</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(l&apos;altezza risulta dalle proporzioni)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Nessun numero valido inserito!</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TKonvertModulForm</name>
+    <message>
+        <source>Bildkonvertierung</source>
+        <translation>Conversione immagini</translation>
+    </message>
+    <message>
+        <source>Alle markieren</source>
+        <translation>Seleziona tutte</translation>
+    </message>
+    <message>
+        <source>Alle unmarkieren</source>
+        <translation>Deseleziona tutte</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Formato file</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>Andere Größe</source>
+        <translation>Altra dimensione</translation>
+    </message>
+    <message>
+        <source>Neue Breite der Bilder in Pixel</source>
+        <translation>Nuova larghezza delle immagini in pixel</translation>
+    </message>
+    <message>
+        <source>(die Höhe ergibt sich aus dem Seitenverhältnis)</source>
+        <translation>(l&apos;altezza risulta dalle proporzioni)</translation>
+    </message>
+    <message>
+        <source>Bilder konvertieren</source>
+        <translation>Converti immagini</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Keine gültige Zahl eingegeben!</source>
+        <translation>Nessun numero valido inserito!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle Bilder in das folgendes Format konvertieren: </source>
+        <translation>Vuole convertire tutte le immagini nel seguente formato: </translation>
+    </message>
+    <message>
+        <source>Die Bilder konnten nicht konvertiert werden:</source>
+        <translation>Non è stato possibile convertire le immagini:</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TSchattenForm</name>
+    <message>
+        <source>Stapelbearbeitung</source>
+        <translation>Modifica in serie</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hintergrundfarbe auf die der Schatten abgedunkelt werden soll!</source>
+        <translation>Scegliere il colore di sfondo da cui scurire l&apos;ombra!</translation>
+    </message>
+    <message>
+        <source>Hintergrund Farbe</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>batch::TStapelForm</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Funktion aus, welche auf alle Bilder angewendet werden soll.</source>
+        <translation>Scegliere una funzione da applicare a tutte le immagini.</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern die Größe verändern</source>
+        <translation>Ridimensionare tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Allen Bildern einen Schatten hinzufügen</source>
+        <translation>Aggiungere un&apos;ombra a tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Helligkeit/Kontrast/Farbe ändern</source>
+        <translation>Modificare luminosità/contrasto/colore di tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Bei allen Bildern Farbkorrektur anwenden</source>
+        <translation>Applicare la correzione del colore a tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Allen Bildern ein Wasserzeichen hinzufügen</source>
+        <translation>Aggiungere una filigrana a tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Alle Bilder schärfer/weichzeichnen</source>
+        <translation>Rendere più nitide/sfumare tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Alle Bilder automatisch verbessern</source>
+        <translation>Migliorare automaticamente tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Auswahl treffen!</source>
+        <translation>Effettuare prima una scelta!</translation>
     </message>
 </context>
 <context>

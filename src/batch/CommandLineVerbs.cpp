@@ -1,5 +1,6 @@
 #include "batch/CommandLineVerbs.h"
 
+#include "batch/BatchVerbs.h"
 #include "batch/BrushVerbs.h"
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
@@ -26,6 +27,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(rawVerb));
         for (VerbSpec& printVerb : printVerbs())
             all.push_back(std::move(printVerb));
+        for (VerbSpec& many : batchVerbs())
+            all.push_back(std::move(many));
         return all;
     }();
     return verbs;

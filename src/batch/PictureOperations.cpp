@@ -3,12 +3,12 @@
 #include "batch/InputPicture.h"
 #include "batch/SaveByExtension.h"
 #include "batch/VerbCall.h"
-#include "editor/DropShadow.h"
 #include "editor/RedEyeRemoval.h"
 #include "effects/PaintingEffects.h"
 #include "effects/PresetEffects.h"
 #include "fx/Adjustments.h"
 #include "fx/ColourFactors.h"
+#include "fx/FramedShadow.h"
 #include "fx/LightBlend.h"
 #include "fx/ManualEffect.h"
 #include "fx/ManualEffectEntries.h"
@@ -321,9 +321,14 @@ std::vector<VerbSpec> pictureOperations()
                   "from 0 sharpening with amount P",
                   [](Picture& p, const VerbCall& c) { fx::applySharpness(p, {c.integer("P")}); }),
         operation("shadow", {colour("RRGGBB")}, {},
-                  "drop shadow 4 pixels right and down on a background of colour RRGGBB (the canvas grows by 4 "
-                  "pixels each way)",
-                  [](Picture& p, const VerbCall& c) { p = editor::addDropShadow(p, c.colour("RRGGBB")); }),
+                  "the batch run's framed shadow: a silver line, a blue-shadowed and a white band round the "
+                  "picture, a shadow 4 pixels right and down in RRGGBB darkened to 90 %, and the two free "
+                  "corners in RRGGBB; the size stays",
+                  [](Picture& p, const VerbCall& c) {
+                      fx::FramedShadowParameters parameters;
+                      parameters.background = c.colour("RRGGBB");
+                      fx::applyFramedShadow(p, parameters);
+                  }),
         operation("manual", {text("ENTRY"), wholeNumber("VALUE")},
                   {option("--extra", wholeNumber("N", fx::kExtraMinimum, fx::kExtraMaximum),
                           fx::kExtraMinimum),

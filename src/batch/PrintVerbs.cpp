@@ -103,7 +103,7 @@ int runPrint(VerbCall& call, QTextStream&)
     if (job.printTexts)
         texts = readTexts(call.text("--texts"));
     std::vector<print::PrintRecord> records;
-    for (const QString& path : call.texts("FILES…")) {
+    for (const QString& path : call.texts("FILES")) {
         requireFile(path);
         const QString name = QFileInfo(path).fileName();
         const auto text = texts.find(name);
@@ -149,7 +149,7 @@ int runPoster(VerbCall& call, QTextStream& out)
 
 std::vector<VerbSpec> printVerbs()
 {
-    VerbSpec printVerb = verb("print", {files("FILES…")},
+    VerbSpec printVerb = verb("print", {oneOrMore(file("FILES"))},
         {requiredOption("--layout", text("LAYOUT")), option("--format", text("NAME"), QString()), flag("--inch"),
          option("--texts", file("FILE")), flag("--names"), flag("--centre"), requiredOption("-o", file("OUT.pdf"))},
         "prints pictures into a PDF file with a layout of the print module: list, a5, thumbs, album or card; "

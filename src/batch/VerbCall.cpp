@@ -129,9 +129,9 @@ VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens)
     qsizetype required = 0;
     for (const Parameter& p : verb.arguments)
         required += p.optional ? 0 : 1;
-    const bool takesRest = !verb.arguments.empty() && verb.arguments.back().many;
-    if (arguments.size() < required || (!takesRest && arguments.size() > qsizetype(verb.arguments.size())))
-        usageError(verb, QStringLiteral("needs ") + synopsis(verb).section(QLatin1Char(' '), 1));
+    const bool repeats = !verb.arguments.empty() && verb.arguments.back().repeated;
+    if (arguments.size() < required || (!repeats && arguments.size() > qsizetype(verb.arguments.size())))
+        usageError(verb, QStringLiteral("needs ") + synopsis(verb).mid(verb.name.size() + 1));
     for (const Parameter& p : verb.options) {
         const Value& given = call.values_[p.name];
         if (p.required && (!std::holds_alternative<QString>(given) || std::get<QString>(given).isEmpty()))
@@ -142,16 +142,16 @@ VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens)
     qsizetype spare = arguments.size() - required;
     qsizetype next = 0;
     for (const Parameter& p : verb.arguments) {
-        if (p.optional && spare == 0)
-            continue;
-        if (p.optional)
-            --spare;
-        if (p.many) {
+        if (p.repeated) {
             call.lists_[p.name] = arguments.mid(next);
             call.values_[p.name] = arguments.at(next);
             call.shown_[p.name] = arguments.at(next);
             break;
         }
+        if (p.optional && spare == 0)
+            continue;
+        if (p.optional)
+            --spare;
         const QString& typed = arguments.at(next++);
         call.shown_[p.name] = typed;
         if (readAtOnce(p))
@@ -201,10 +201,9 @@ QStringList VerbCall::texts(const QString& name) const
 {
     const auto found = lists_.find(name);
     if (found == lists_.end())
-        throw std::logic_error(verb_->name.toStdString() + ": no values " + name.toStdString());
+        throw std::logic_error(verb_->name.toStdString() + ": no repeated argument " + name.toStdString());
     return found->second;
 }
-
 quint64 VerbCall::unsignedInteger(const QString& name) const { return get<quint64>(name); }
 bool VerbCall::flag(const QString& name) const { return get<bool>(name); }
 

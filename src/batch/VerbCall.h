@@ -15,6 +15,7 @@
 #include "batch/VerbSpec.h"
 
 #include <QStringList>
+#include <QTextStream>
 #include <map>
 #include <stdexcept>
 
@@ -37,8 +38,7 @@ public:
     double real(const QString& name) const;
     QRgb colour(const QString& name) const;
     QString text(const QString& name) const; // Text and Path
-    // Every value of the argument that takes the rest ("FILES…").
-    QStringList texts(const QString& name) const;
+    QStringList texts(const QString& name) const; // a repeated argument
     quint64 unsignedInteger(const QString& name) const;
     bool flag(const QString& name) const;
 
@@ -46,6 +46,10 @@ public:
     // ExitDamaged when the work is otherwise done.
     void noteDamage(const QString& path, const QString& reason);
     const QStringList& damageWarnings() const { return damageWarnings_; }
+
+    // Where a verb that reports as it goes writes its lines for the error stream.
+    void setErrorStream(QTextStream* err) { err_ = err; }
+    QTextStream* errorStream() const { return err_; }
 
 private:
     friend VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens);
@@ -57,10 +61,11 @@ private:
 
     const VerbSpec* verb_;
     std::map<QString, Value> values_;
-    std::map<QString, QStringList> lists_;
     std::map<QString, QString> shown_; // each value as the user typed it, options with their name
+    std::map<QString, QStringList> lists_; // repeated arguments
     std::vector<std::pair<const Parameter*, QString>> unread_;
     QStringList damageWarnings_;
+    QTextStream* err_ = nullptr;
 };
 
 VerbCall parseVerbCall(const VerbSpec& verb, const QStringList& tokens);

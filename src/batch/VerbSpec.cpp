@@ -43,16 +43,15 @@ Parameter text(const QString& name) { return ofKind(name, ValueKind::Text); }
 Parameter unsignedNumber(const QString& name) { return ofKind(name, ValueKind::Unsigned); }
 Parameter file(const QString& name) { return ofKind(name, ValueKind::Path); }
 
-Parameter files(const QString& name)
-{
-    Parameter p = file(name);
-    p.many = true;
-    return p;
-}
-
 Parameter optional(Parameter argument)
 {
     argument.optional = true;
+    return argument;
+}
+
+Parameter oneOrMore(Parameter argument)
+{
+    argument.repeated = true;
     return argument;
 }
 
@@ -111,7 +110,7 @@ QString synopsis(const VerbSpec& verb)
             words << bracketed(p.valueName.isEmpty() ? p.name : p.name + QLatin1Char(' ') + p.valueName, true);
     for (const Parameter& p : verb.arguments)
         if (p.kind == ValueKind::Path)
-            words << bracketed(p.name, p.optional);
+            words << bracketed(p.repeated ? p.name + QStringLiteral("...") : p.name, p.optional);
     for (const Parameter& p : verb.options)
         if (p.required)
             words << p.name + QLatin1Char(' ') + p.valueName;

@@ -37,7 +37,7 @@ struct Parameter {
     QString valueName;        // options: the value's name in the usage ("N")
     Value start;              // options: the value when not given
     bool optional = false;    // arguments: may be left out
-    bool many = false;        // the last argument: takes every argument left, one or more
+    bool repeated = false;    // the last argument: one or more values
     bool required = false;    // options: must be given
     bool shared = false;      // options every picture operation takes, described once
     QString help;             // shared options: their line in the usage text
@@ -52,8 +52,8 @@ Parameter text(const QString& name);
 Parameter unsignedNumber(const QString& name);
 Parameter file(const QString& name);
 Parameter optional(Parameter argument);
-// The last argument of a verb that takes one or more files ("FILES…").
-Parameter files(const QString& name);
+// The last argument, given once or more ("DIR|FILES..."); read with VerbCall::texts().
+Parameter oneOrMore(Parameter argument);
 // Options: `value` gives the kind, range and the value's name.
 Parameter option(const QString& name, Parameter value, Value start = {});
 Parameter requiredOption(const QString& name, Parameter value);

@@ -1,7 +1,7 @@
 #include "editor/SeriesRun.h"
 
-#include "editor/DropShadow.h"
 #include "editor/EditorSession.h"
+#include "fx/FramedShadow.h"
 #include "imaging/Geometry.h"
 
 #include <cmath>
@@ -44,11 +44,14 @@ SeriesRunResult runSeries(EditorSession& session, const SeriesOperation& operati
         if (!shown.shown)
             shown = session.showWorkingFile(entry.workingFile, true);
         session.resetUndo();
-        // An entry whose file cannot be shown is left alone: the operation would otherwise
-        // work on the previous picture and write it over this entry.
+        // A picture whose file cannot be read ends the run there: the pictures before it stay
+        // changed, this one and the rest are left as they are.
+        if (!shown.shown) {
+            result.unreadable = entry.displayName;
+            break;
+        }
         const int writeFailuresBefore = session.writeFailures();
-        const bool ok = shown.shown && operation(session, i);
-        if (!ok)
+        if (!operation(session, i))
             result.failed << entry.displayName;
         ++result.visited;
         if (hooks.progress)
@@ -102,7 +105,11 @@ bool shadowEntryForSeries(EditorSession& session, QRgb colour)
     if (session.workingPicture().isNull())
         return false;
     try {
-        session.setWorkingPicture(addDropShadow(session.workingPicture(), colour));
+        imaging::Picture framed = session.workingPicture();
+        fx::FramedShadowParameters parameters;
+        parameters.background = colour;
+        fx::applyFramedShadow(framed, parameters);
+        session.setWorkingPicture(framed);
     } catch (const std::exception&) {
         return false;
     }

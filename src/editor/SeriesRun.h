@@ -4,7 +4,8 @@
 //
 // runSeries visits the entries in list order. For each: select it, show its working file
 // again as a click would (forced, so the picture comes fresh from its file; the undo ring is
-// emptied), apply the operation, let pending events run, then read the abort flag. The busy
+// emptied), apply the operation, let pending events run, then read the abort flag. An entry
+// whose working file cannot be read ends the run before it (`unreadable` names it). The busy
 // hook is on for the whole run and switched off on every exit path. A change whose working
 // file cannot be written stops the run there (the change is kept in memory, see
 // EditorSession.h): the next pictures would meet the same full disk or missing folder.
@@ -40,6 +41,8 @@ struct SeriesRunResult {
     int visited = 0;      // entries the operation was applied to
     bool aborted = false; // the abort flag stopped the run before the last entry
     QStringList failed;   // display names of entries the operation could not do
+    QString unreadable;   // set when an entry's picture could not be read: its display name (the
+                          // run stopped there)
     QString unwritten;    // set when a working file could not be written: why (the run stopped)
 };
 
@@ -58,8 +61,9 @@ bool resizeEntryForSeries(EditorSession& session, int width);
 // The whole run; afterwards Modified is set (when at least one picture was visited).
 SeriesRunResult runResizeSeries(EditorSession& session, int width, const SeriesHooks& hooks = {});
 
-// "Allen Bildern einen Schatten hinzufügen": the working picture gets the drop shadow of
-// DropShadow.h in colour `colour` and is committed (no undo step: the ring was just emptied).
+// "Allen Bildern einen Schatten hinzufügen": the working picture gets the framed shadow of
+// fx/FramedShadow.h on the background `colour` and is committed (no undo step: the ring was
+// just emptied).
 bool shadowEntryForSeries(EditorSession& session, QRgb colour);
 // The whole run; afterwards Modified is set and the current working file is shown again
 // (forced).

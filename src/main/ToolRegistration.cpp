@@ -1,5 +1,6 @@
 #include "ToolRegistration.h"
 
+#include "batch/ui/BatchCommands.h"
 #include "composition/ui/FrameCommands.h"
 #include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
@@ -32,6 +33,7 @@ editor::ToolRegistry allTools()
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     print::registerPrintCommands(tools);
+    batch::registerBatchCommands(tools);
     return tools;
 }
 

@@ -1,7 +1,6 @@
 // Series runs over every entry, the resize run and the shadow run.
 
 #include "HandOverFixture.h"
-#include "editor/DropShadow.h"
 #include "editor/PictureTransfer.h"
 #include "editor/SeriesRun.h"
 #include "imaging/Geometry.h"
@@ -79,16 +78,18 @@ TEST_F(SeriesRunTest, TheAbortFlagIsReadBetweenPictures)
     EXPECT_EQ(result.visited, 2);
 }
 
-TEST_F(SeriesRunTest, AnEntryThatCannotBeShownIsReportedAndLeftAlone)
+TEST_F(SeriesRunTest, AnEntryThatCannotBeReadEndsTheRunThere)
 {
     openSeries({{40, 30}, {30, 40}, {20, 20}});
     const QString broken = session().entries()[1].workingFile;
     editor::writeFileAtomically(broken, QByteArray("not a picture"));
     const auto result = editor::runResizeSeries(session(), 10, {});
-    EXPECT_EQ(result.failed, QStringList{"p1.jpg"});
+    EXPECT_EQ(result.unreadable, QString("p1.jpg"));
+    EXPECT_EQ(result.visited, 1);
+    EXPECT_TRUE(result.failed.isEmpty());
     EXPECT_EQ(fileBytes(broken), QByteArray("not a picture"));
-    EXPECT_EQ(fileSize(session().entries()[0].workingFile), QSize(10, 8));
-    EXPECT_EQ(fileSize(session().entries()[2].workingFile), QSize(10, 10));
+    EXPECT_EQ(fileSize(session().entries()[0].workingFile), QSize(10, 8)); // done before: stays changed
+    EXPECT_EQ(fileSize(session().entries()[2].workingFile), QSize(20, 20)); // after: left alone
 }
 
 TEST_F(SeriesRunTest, ResizeRunWritesEveryWorkingFileAtTheNewWidth)
@@ -118,55 +119,22 @@ TEST_F(SeriesRunTest, ResizeRunWritesEveryWorkingFileAtTheNewWidth)
     EXPECT_FALSE(editor::resizeEntryForSeries(session(), 0));
 }
 
-TEST(DropShadowTest, ShadowChannelIsNinetyPercentRoundedHalfToEven)
-{
-    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {5, 4}, {15, 14}, {25, 22}, {100, 90}, {128, 115}, {255, 230}};
-    for (const auto& [c, s] : cases)
-        EXPECT_EQ(editor::shadowChannel(c), s) << c;
-}
-
-TEST(DropShadowTest, PictureShadowAndCornersPerPixel)
-{
-    const int w = 6;
-    const int h = 5;
-    const imaging::Picture picture = patternPicture(w, h, 1);
-    const QRgb c = qRgb(255, 5, 15); // red, green, blue
-    const imaging::Picture out = editor::addDropShadow(picture, c);
-    ASSERT_EQ(out.size(), QSize(w + 4, h + 4));
-    ASSERT_EQ(out.bitsPerPixel(), 24);
-    const std::array<int, 3> background{15, 5, 255}; // blue, green, red
-    const std::array<int, 3> shadow{14, 4, 230};
-    for (int y = 0; y < h + 4; ++y) {
-        for (int x = 0; x < w + 4; ++x) {
-            std::array<int, 3> expected;
-            if (x < w && y < h)
-                expected = pixelAt(picture, x, y);
-            else if (x >= 4 && y >= 4)
-                expected = shadow;
-            else
-                expected = background;
-            ASSERT_EQ(pixelAt(out, x, y), expected) << x << "," << y;
-        }
-    }
-    // The input is untouched.
-    EXPECT_EQ(picture, patternPicture(w, h, 1));
-}
-
-TEST_F(SeriesRunTest, ShadowRunCommitsEveryPictureWithItsShadow)
+TEST_F(SeriesRunTest, ShadowRunCommitsEveryPictureWithItsFramedShadow)
 {
     openSeries({{40, 30}, {30, 40}});
     const QString firstThumb = session().entries()[0].thumbnail;
     const auto result = editor::runShadowSeries(session(), qRgb(0, 0, 255), {});
     EXPECT_EQ(result.visited, 2);
     EXPECT_TRUE(result.failed.isEmpty());
-    EXPECT_EQ(fileSize(session().entries()[0].workingFile), QSize(44, 34));
-    EXPECT_EQ(fileSize(session().entries()[1].workingFile), QSize(34, 44));
+    EXPECT_EQ(fileSize(session().entries()[0].workingFile), QSize(40, 30)); // the size stays
+    EXPECT_EQ(fileSize(session().entries()[1].workingFile), QSize(30, 40));
     EXPECT_NE(session().entries()[0].thumbnail, firstThumb); // committed: a new thumbnail
     EXPECT_TRUE(session().modified());
     EXPECT_EQ(session().undoRing().count(), 0);
     EXPECT_EQ(session().currentIndex(), 1);
     const imaging::Picture shown = session().workingPicture();
-    ASSERT_EQ(shown.size(), QSize(34, 44));
-    EXPECT_TRUE(allNear(imaging::copyRect(shown, QRect(30, 0, 4, 4)), qRgb(0, 0, 255), 12));
-    EXPECT_TRUE(allNear(imaging::copyRect(shown, QRect(30, 10, 4, 30)), qRgb(0, 0, 230), 12));
+    ASSERT_EQ(shown.size(), QSize(30, 40));
+    EXPECT_TRUE(allNear(imaging::copyRect(shown, QRect(26, 0, 4, 4)), qRgb(0, 0, 255), 12));  // corner
+    EXPECT_TRUE(allNear(imaging::copyRect(shown, QRect(26, 10, 4, 20)), qRgb(0, 0, 230), 12)); // shadow
+    EXPECT_TRUE(allNear(imaging::copyRect(shown, QRect(21, 12, 3, 12)), qRgb(0, 0, 255), 30)); // blue band
 }
