@@ -1,6 +1,7 @@
 #include "batch/CommandLineVerbs.h"
 
 #include "batch/BrushVerbs.h"
+#include "batch/CalendarVerbs.h"
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
@@ -26,6 +27,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(rawVerb));
         for (VerbSpec& printVerb : printVerbs())
             all.push_back(std::move(printVerb));
+        for (VerbSpec& calendarVerb : calendarVerbs())
+            all.push_back(std::move(calendarVerb));
         return all;
     }();
     return verbs;
