@@ -4,6 +4,7 @@
 #include "calendar/CalendarPages.h"
 #include "calendar/MonthFile.h"
 #include "imaging/Codecs.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,4 +227,19 @@ TEST(CalendarPages, MissingMonthFileEndsTheRun)
     CalendarJob job;
     job.workFolder = dir.path();
     EXPECT_THROW(buildCalendarDocument(job, {picture}), std::runtime_error);
+}
+
+TEST(CalendarPages, CameraPicturesAreTurnedUprightFirst)
+{
+    // 3072 x 2304 stored, orientation 6: a portrait picture
+    KORVANI_REQUIRE_SAMPLE(camera, "digicam_corpus/Canon/Powershot SX150IS/IMG_1036.JPG");
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeMonthFiles(dir.path(), 2024, CalendarLanguage::German));
+    CalendarJob job;
+    job.workFolder = dir.path();
+    job.layout = defaultLayout(PageDesign::VerticalBig);
+    job.layout.fotoHeight = 700;
+    const print::ReportDocument document = buildCalendarDocument(job, {camera});
+    ASSERT_EQ(document.pages.size(), 1u);
+    EXPECT_EQ(document.pages[0].pictures[0].box.size(), QSize(697, 700));
 }
