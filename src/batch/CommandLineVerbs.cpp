@@ -2,6 +2,7 @@
 
 #include "batch/BatchVerbs.h"
 #include "batch/BrushVerbs.h"
+#include "batch/CalendarVerbs.h"
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
@@ -29,6 +30,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(printVerb));
         for (VerbSpec& many : batchVerbs())
             all.push_back(std::move(many));
+        for (VerbSpec& calendarVerb : calendarVerbs())
+            all.push_back(std::move(calendarVerb));
         return all;
     }();
     return verbs;

@@ -22,6 +22,7 @@ struct ReportFont {
     int pixelSize = 13;
     bool bold = false;
     QColor colour = Qt::black;
+    bool italic = false;
 };
 
 struct ReportLabel {
@@ -29,6 +30,7 @@ struct ReportLabel {
     QString text;
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QColor background; // filled behind the text when valid
 };
 
 struct ReportPage {
@@ -38,7 +40,7 @@ struct ReportPage {
 
 struct ReportDocument {
     QPageSize pageSize;  // what the printer and the PDF get
-    QSize size;          // the page in report pixels
+    QSize size;          // the page in report pixels, wider than high for landscape pages
     std::vector<ReportPage> pages;
 };
 

@@ -13,6 +13,11 @@
 
 namespace print {
 
+QPageLayout::Orientation reportOrientation(const ReportDocument& document)
+{
+    return document.size.width() > document.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 void paintReportPage(QPainter& painter, const ReportPage& page)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -26,9 +31,12 @@ void paintReportPage(QPainter& painter, const ReportPage& page)
         }
     }
     for (const ReportLabel& label : page.labels) {
+        if (label.background.isValid())
+            painter.fillRect(QRectF(label.box), label.background);
         QFont font(label.font.family);
         font.setPixelSize(std::max(1, label.font.pixelSize));
         font.setBold(label.font.bold);
+        font.setItalic(label.font.italic);
         painter.setFont(font);
         painter.setPen(label.font.colour);
         QTextOption option(label.alignment);
@@ -39,7 +47,7 @@ void paintReportPage(QPainter& painter, const ReportPage& page)
 
 bool paintReport(const ReportDocument& document, QPagedPaintDevice& device)
 {
-    device.setPageLayout(QPageLayout(document.pageSize, QPageLayout::Portrait, QMarginsF()));
+    device.setPageLayout(QPageLayout(document.pageSize, reportOrientation(document), QMarginsF()));
     QPainter painter;
     if (!painter.begin(&device))
         return false;

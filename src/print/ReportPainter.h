@@ -5,12 +5,16 @@
 
 #include "print/ReportModel.h"
 
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace print {
+
+// Landscape for a report page wider than high.
+QPageLayout::Orientation reportOrientation(const ReportDocument& document);
 
 // Sets the device's page size (no margins) and paints every page. False when the device
 // could not be painted on.
