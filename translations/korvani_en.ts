@@ -743,6 +743,49 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Open your own mask</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>The mask could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>
@@ -2550,7 +2593,7 @@
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>Cut off the parts of the object that extend beyond the picture? (For frames meant to be larger than the picture, please choose "No")</translation>
+        <translation>Cut off the parts of the object that extend beyond the picture? (For frames meant to be larger than the picture, please choose &quot;No&quot;)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>

@@ -743,6 +743,49 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Máscaras</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Abrir una máscara propia</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la máscara (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>
@@ -2550,7 +2593,7 @@
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>¿Recortar las partes del objeto que sobresalen de la imagen? (Para marcos que deban ser más grandes que la imagen, elija "No")</translation>
+        <translation>¿Recortar las partes del objeto que sobresalen de la imagen? (Para marcos que deban ser más grandes que la imagen, elija &quot;No&quot;)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>

@@ -743,6 +743,49 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Ouvrir son propre masque</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger le masque (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>
@@ -2375,19 +2418,19 @@
     <name>expert::TFreistellen_DrawForm</name>
     <message>
         <source>Objekt zum Kopieren freistellen</source>
-        <translation>Détourer l'objet à copier</translation>
+        <translation>Détourer l&apos;objet à copier</translation>
     </message>
     <message>
         <source>1. Objekt ausschneiden</source>
-        <translation>1. Découper l'objet</translation>
+        <translation>1. Découper l&apos;objet</translation>
     </message>
     <message>
         <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
-        <translation>Tracez avec la souris un rectangle généreux autour de l'objet.</translation>
+        <translation>Tracez avec la souris un rectangle généreux autour de l&apos;objet.</translation>
     </message>
     <message>
         <source>Objekt ausschneiden</source>
-        <translation>Découper l'objet</translation>
+        <translation>Découper l&apos;objet</translation>
     </message>
     <message>
         <source>Schritt nicht nötig</source>
@@ -2399,7 +2442,7 @@
     </message>
     <message>
         <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
-        <translation>Choisissez une couleur absente de l'objet.</translation>
+        <translation>Choisissez une couleur absente de l&apos;objet.</translation>
     </message>
     <message>
         <source>3. Pinsel zum Freistellen</source>
@@ -2407,7 +2450,7 @@
     </message>
     <message>
         <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
-        <translation>Peignez avec la couleur tout le fond autour de l'objet.</translation>
+        <translation>Peignez avec la couleur tout le fond autour de l&apos;objet.</translation>
     </message>
     <message>
         <source>Pinselgröße</source>
@@ -2435,7 +2478,7 @@
     </message>
     <message>
         <source>Keine Auswahl (Maske) gezeichnet! Zeichnen Sie zuerst eine Maske!</source>
-        <translation>Aucune sélection (masque) tracée ! Tracez d'abord un masque !</translation>
+        <translation>Aucune sélection (masque) tracée ! Tracez d&apos;abord un masque !</translation>
     </message>
     <message>
         <source>Kopieren &amp; Einfügen - Profi-Methode</source>
@@ -2446,7 +2489,7 @@
     <name>expert::TFreistellen_PasteForm</name>
     <message>
         <source>Objekt einfügen</source>
-        <translation>Insérer l'objet</translation>
+        <translation>Insérer l&apos;objet</translation>
     </message>
     <message>
         <source>Beispiele</source>
@@ -2466,7 +2509,7 @@
     </message>
     <message>
         <source>Wollen Sie wirklich das alte Objekt durch dieses ersetzen?</source>
-        <translation>Voulez-vous vraiment remplacer l'ancien objet par celui-ci ?</translation>
+        <translation>Voulez-vous vraiment remplacer l&apos;ancien objet par celui-ci ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2482,19 +2525,19 @@
     </message>
     <message>
         <source>Klicke auf Hintergrund</source>
-        <translation>Cliquer sur l'arrière-plan</translation>
+        <translation>Cliquer sur l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Wähle Bereich des Hintergrunds</source>
-        <translation>Sélectionner une zone de l'arrière-plan</translation>
+        <translation>Sélectionner une zone de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Objekt verschieben/skalieren</source>
-        <translation>Déplacer/redimensionner l'objet</translation>
+        <translation>Déplacer/redimensionner l&apos;objet</translation>
     </message>
     <message>
         <source>Objekt drehen</source>
-        <translation>Faire pivoter l'objet</translation>
+        <translation>Faire pivoter l&apos;objet</translation>
     </message>
     <message>
         <source>Weicher Rand</source>
@@ -2542,19 +2585,19 @@
     </message>
     <message>
         <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
-        <translation>Voulez-vous aussi enregistrer l'objet détouré ?</translation>
+        <translation>Voulez-vous aussi enregistrer l&apos;objet détouré ?</translation>
     </message>
     <message>
         <source>Das Objekt konnte nicht gespeichert werden.</source>
-        <translation>L'objet n'a pas pu être enregistré.</translation>
+        <translation>L&apos;objet n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>Couper les parties de l'objet qui dépassent de l'image ? (Pour les cadres volontairement plus grands que l'image, choisissez « Non »)</translation>
+        <translation>Couper les parties de l&apos;objet qui dépassent de l&apos;image ? (Pour les cadres volontairement plus grands que l&apos;image, choisissez « Non »)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>
-        <translation>Le résultat n'a pas pu être enregistré.</translation>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>

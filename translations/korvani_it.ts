@@ -743,6 +743,49 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Maschere</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Apri una maschera propria</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la maschera (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>
@@ -2375,15 +2418,15 @@
     <name>expert::TFreistellen_DrawForm</name>
     <message>
         <source>Objekt zum Kopieren freistellen</source>
-        <translation>Scontornare l'oggetto da copiare</translation>
+        <translation>Scontornare l&apos;oggetto da copiare</translation>
     </message>
     <message>
         <source>1. Objekt ausschneiden</source>
-        <translation>1. Ritagliare l'oggetto</translation>
+        <translation>1. Ritagliare l&apos;oggetto</translation>
     </message>
     <message>
         <source>Ziehen Sie mit der Maus großzügig ein Rechteck um das Objekt.</source>
-        <translation>Trascinate con il mouse un rettangolo abbondante attorno all'oggetto.</translation>
+        <translation>Trascinate con il mouse un rettangolo abbondante attorno all&apos;oggetto.</translation>
     </message>
     <message>
         <source>Objekt ausschneiden</source>
@@ -2399,7 +2442,7 @@
     </message>
     <message>
         <source>Wählen Sie eine Farbe, die im Objekt nicht vorkommt.</source>
-        <translation>Scegliete un colore che non compare nell'oggetto.</translation>
+        <translation>Scegliete un colore che non compare nell&apos;oggetto.</translation>
     </message>
     <message>
         <source>3. Pinsel zum Freistellen</source>
@@ -2407,7 +2450,7 @@
     </message>
     <message>
         <source>Malen Sie den ganzen Hintergrund um das Objekt mit der Farbe aus.</source>
-        <translation>Dipingete con il colore tutto lo sfondo attorno all'oggetto.</translation>
+        <translation>Dipingete con il colore tutto lo sfondo attorno all&apos;oggetto.</translation>
     </message>
     <message>
         <source>Pinselgröße</source>
@@ -2486,7 +2529,7 @@
     </message>
     <message>
         <source>Wähle Bereich des Hintergrunds</source>
-        <translation>Seleziona un'area dello sfondo</translation>
+        <translation>Seleziona un&apos;area dello sfondo</translation>
     </message>
     <message>
         <source>Objekt verschieben/skalieren</source>
@@ -2542,15 +2585,15 @@
     </message>
     <message>
         <source>Wollen Sie das freigestellte Objekt auch speichern?</source>
-        <translation>Volete salvare anche l'oggetto scontornato?</translation>
+        <translation>Volete salvare anche l&apos;oggetto scontornato?</translation>
     </message>
     <message>
         <source>Das Objekt konnte nicht gespeichert werden.</source>
-        <translation>Impossibile salvare l'oggetto.</translation>
+        <translation>Impossibile salvare l&apos;oggetto.</translation>
     </message>
     <message>
         <source>Teile vom Objekte, welche über das Bild hinausstehen, abschneiden? (Bei Rahmen, die bewusst größer als das Bild sein sollen,  bitte &quot;Nein&quot; wählen)</source>
-        <translation>Tagliare le parti dell'oggetto che sporgono dall'immagine? (Per cornici volutamente più grandi dell'immagine scegliete "No")</translation>
+        <translation>Tagliare le parti dell&apos;oggetto che sporgono dall&apos;immagine? (Per cornici volutamente più grandi dell&apos;immagine scegliete &quot;No&quot;)</translation>
     </message>
     <message>
         <source>Das Ergebnis konnte nicht gespeichert werden.</source>

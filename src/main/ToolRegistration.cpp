@@ -1,6 +1,7 @@
 #include "ToolRegistration.h"
 
 #include "composition/ui/FrameCommands.h"
+#include "composition/ui/MaskCommands.h"
 #include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/ui/LightReflectionTool.h"
@@ -28,6 +29,7 @@ editor::ToolRegistry allTools()
     manual::registerMorphCommands(tools);
     composition::registerFrameCommands(tools);
     composition::registerTextCommands(tools);
+    composition::registerMaskCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     return tools;
