@@ -786,6 +786,77 @@
     </message>
 </context>
 <context>
+    <name>composition::TPicInPicForm</name>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Draw picture in picture</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Bild --&gt;</source>
+        <translation>Selected picture --&gt;</translation>
+    </message>
+    <message>
+        <source>Bild 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° right</translation>
+    </message>
+    <message>
+        <source>Bild 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+    <message>
+        <source>Bild vertikal spiegeln</source>
+        <translation>Mirror picture vertically</translation>
+    </message>
+    <message>
+        <source>Bild horizontal spiegeln</source>
+        <translation>Mirror picture horizontally</translation>
+    </message>
+    <message>
+        <source>Bild nach hinten setzen</source>
+        <translation>Send picture backward</translation>
+    </message>
+    <message>
+        <source>Bild nach vorne setzen</source>
+        <translation>Bring picture forward</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>Transparenz: </source>
+        <translation>Transparency: </translation>
+    </message>
+    <message>
+        <source>Rotation: </source>
+        <translation>Rotation: </translation>
+    </message>
+    <message>
+        <source>Weiteres Bild</source>
+        <translation>Another picture</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>The picture could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>

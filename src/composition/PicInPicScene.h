@@ -14,6 +14,9 @@ namespace composition {
 
 class PicInPicScene {
 public:
+    // Works on `picture`, which a view may show; it must outlive the scene.
+    explicit PicInPicScene(widgets::LayeredPicture& picture) : picture_(picture) {}
+
     // A new base; the objects go.
     void setBase(const imaging::Picture& base);
     const widgets::LayeredPicture& picture() const { return picture_; }
@@ -51,7 +54,7 @@ private:
     // Applies a transformation to the selected object's picture and its reference.
     void transformSelected(const QTransform& transform, bool swapsSides);
 
-    widgets::LayeredPicture picture_;
+    widgets::LayeredPicture& picture_;
     int selected_ = 0;
     QImage reference_;
     double rotation_ = 0;

@@ -2,6 +2,7 @@
 
 #include "composition/ui/FrameCommands.h"
 #include "composition/ui/MaskCommands.h"
+#include "composition/ui/PicInPicCommands.h"
 #include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/ui/LightReflectionTool.h"
@@ -30,6 +31,7 @@ editor::ToolRegistry allTools()
     composition::registerFrameCommands(tools);
     composition::registerTextCommands(tools);
     composition::registerMaskCommands(tools);
+    composition::registerPicInPicCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     return tools;

@@ -17,7 +17,8 @@ QRgb pixelAt(const imaging::Picture& picture, int x, int y)
 
 TEST(PicInPicScene, NewObjectsArePlacedAndSelected)
 {
-    PicInPicScene scene;
+    widgets::LayeredPicture layers;
+    PicInPicScene scene(layers);
     scene.setBase(imaging::Picture(3000, 2000, 24, qRgb(0, 0, 0)));
     EXPECT_FALSE(scene.changed());
     const int first = scene.insertObject(imaging::Picture(40, 30, 24, qRgb(255, 0, 0)), nullptr);
@@ -34,7 +35,8 @@ TEST(PicInPicScene, NewObjectsArePlacedAndSelected)
 
 TEST(PicInPicScene, TurningStartsFromTheReferenceUntilAnotherObjectIsSelected)
 {
-    PicInPicScene scene;
+    widgets::LayeredPicture layers;
+    PicInPicScene scene(layers);
     scene.setBase(imaging::Picture(400, 300, 24, qRgb(0, 0, 0)));
     const int a = scene.insertObject(imaging::Picture(60, 20, 24, qRgb(250, 250, 0)), nullptr);
     const QImage original = scene.picture().layer(a).pixels;
@@ -55,7 +57,8 @@ TEST(PicInPicScene, TurningStartsFromTheReferenceUntilAnotherObjectIsSelected)
 
 TEST(PicInPicScene, CommandsOnTheSelectedObject)
 {
-    PicInPicScene scene;
+    widgets::LayeredPicture layers;
+    PicInPicScene scene(layers);
     scene.setBase(imaging::Picture(400, 300, 24, qRgb(0, 0, 0)));
     const int a = scene.insertObject(imaging::Picture(20, 20, 24, qRgb(255, 0, 0)), nullptr);
     scene.picture().layer(a).frame = QRectF(100, 100, 80, 40);
@@ -97,7 +100,8 @@ TEST(PicInPicScene, MergeKeepsTheBaseSizeAndHonoursTransparency)
     const Case cases[] = {{255, 255}, {128, 128}, {0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transparency);
-        PicInPicScene scene;
+        widgets::LayeredPicture layers;
+        PicInPicScene scene(layers);
         scene.setBase(imaging::Picture(200, 100, 24, qRgb(0, 0, 0)));
         scene.insertObject(imaging::Picture(30, 40, 24, qRgb(255, 255, 255)), nullptr);
         scene.setTransparency(c.transparency);
