@@ -855,6 +855,53 @@
         <source>Änderungen speichern?</source>
         <translation>Save changes?</translation>
     </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Another picture with effect</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Another picture with effect</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>The mask could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>The picture could not be loaded (%1).</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

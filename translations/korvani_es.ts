@@ -855,6 +855,53 @@
         <source>Änderungen speichern?</source>
         <translation>¿Guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Otra imagen con efecto</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Otra imagen con efecto</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la máscara (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la imagen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

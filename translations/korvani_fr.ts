@@ -855,6 +855,53 @@
         <source>Änderungen speichern?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Autre image avec effet</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Autre image avec effet</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger le masque (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger l&apos;image (%1).</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

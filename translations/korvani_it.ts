@@ -855,6 +855,53 @@
         <source>Änderungen speichern?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Altra immagine con effetto</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Altra immagine con effetto</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la maschera (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare l&apos;immagine (%1).</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

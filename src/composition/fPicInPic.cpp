@@ -1,5 +1,6 @@
 #include "composition/fPicInPic.h"
 
+#include "composition/fPicInPicRGBALoader.h"
 #include "fx/PicInPicObject.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
@@ -28,10 +29,12 @@ QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
 
 } // namespace
 
-TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const widgets::ToolLook& look, QWidget* parent)
+TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
+                             QWidget* parent)
     : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ImgView(new widgets::LayeredView)
     , scene_(ImgView->picture())
+    , masksFolder_(masksFolder)
 {
     setObjectName(QStringLiteral("PicInPicForm"));
     ImgView->setParent(panel());
@@ -69,6 +72,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const widgets::Too
     rotationRow->addWidget(RotationSlider, 1);
 
     InsertPictureButton = addButton("InsertPictureButton", EnterKey::LeftToDefault);
+    InsertEffectPictureButton = addButton("InsertEffectPictureButton", EnterKey::LeftToDefault);
     OKButton = addButton("OKButton", EnterKey::Presses);
     CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
 
@@ -84,10 +88,10 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const widgets::Too
     bars->addWidget(RotationBar, 1);
     content->addLayout(bars);
     content->addWidget(ImgView, 1);
-    content->addLayout(buttonRow({InsertPictureButton, OKButton, CancelButton}));
+    content->addLayout(buttonRow({InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
     QWidget* previous = InsertPictureButton;
-    for (QWidget* next : std::initializer_list<QWidget*>{TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
                                                          RotationSlider, OKButton, CancelButton}) {
         setTabOrder(previous, next);
@@ -95,6 +99,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const widgets::Too
     }
 
     connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
+    connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
     const std::pair<QPushButton*, void (PicInPicScene::*)()> commands[] = {
         {TurnRightButton, &PicInPicScene::turnRight}, {TurnHalfButton, &PicInPicScene::turnHalf},
@@ -139,6 +144,7 @@ void TPicInPicForm::retranslateUi()
     TransparencyLabel->setText(tr("Transparenz: "));
     RotationLabel->setText(tr("Rotation: "));
     InsertPictureButton->setText(tr("Weiteres Bild"));
+    InsertEffectPictureButton->setText(tr("Weiteres Bild mit Effekt"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
 }
@@ -175,7 +181,20 @@ void TPicInPicForm::InsertPictureClick()
             this, windowTitle(), tr("Das Bild konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
         return;
     }
-    const int number = scene_.insertObject(photo, nullptr);
+    insert(photo, nullptr);
+}
+
+void TPicInPicForm::InsertEffectPictureClick()
+{
+    TPicInPicRGBALoaderForm loader(masksFolder_, look(), this);
+    if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
+        return;
+    insert(loader.photo(), &loader.mask());
+}
+
+void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask)
+{
+    const int number = scene_.insertObject(colour, mask);
     ImgView->pictureChanged();
     ImgView->setCurrentLayer(number);
     selectObject(number);

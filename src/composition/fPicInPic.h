@@ -1,5 +1,5 @@
 #pragma once
-// "Bild in Bild zeichnen": further photos laid over the working picture as objects the user
+// "Bild in Bild zeichnen": further photos, plain or shaped by an effect mask, laid over the working picture as objects the user
 // moves and resizes with the mouse (corner handles), turns, mirrors, stacks, removes and makes
 // transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
 // whether to keep the changes.
@@ -25,7 +25,9 @@ namespace composition {
 class TPicInPicForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
-    TPicInPicForm(const imaging::Picture& picture, const widgets::ToolLook& look, QWidget* parent = nullptr);
+    // Effect masks for "Weiteres Bild mit Effekt" come from `masksFolder`.
+    TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
+                  QWidget* parent = nullptr);
 
     // The merged picture once the window closed with OK; null otherwise.
     const imaging::Picture& result() const { return result_; }
@@ -33,6 +35,8 @@ public:
 
     // "Weiteres Bild".
     void InsertPictureClick();
+    // "Weiteres Bild mit Effekt".
+    void InsertEffectPictureClick();
     // Follows the view's current layer.
     void selectObject(int number);
 
@@ -52,6 +56,7 @@ public:
     QLabel* RotationLabel;
     QSlider* RotationSlider;
     QPushButton* InsertPictureButton;
+    QPushButton* InsertEffectPictureButton;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -67,8 +72,10 @@ private:
     void updateControls();
     void objectChanged();
     void merge();
+    void insert(const imaging::Picture& colour, const imaging::Picture* mask);
 
     PicInPicScene scene_;
+    QString masksFolder_;
     imaging::Picture result_;
 };
 

@@ -17,10 +17,11 @@ void registerPicInPicCommands(editor::ToolRegistry& tools)
                           editor::EditorSession* session = form.session();
                           if (!session || session->workingPicture().isNull())
                               return;
+                          const QString masks = session->programFolder() + QStringLiteral("masks/");
                           const editor::HandOverResult result = editor::runPictureToolWindow(
                               *session, editor::FileTool::PictureInPicture,
                               [&](const imaging::Picture& picture) {
-                                  return std::make_unique<TPicInPicForm>(picture, form.toolLook(), &form);
+                                  return std::make_unique<TPicInPicForm>(picture, masks, form.toolLook(), &form);
                               },
                               [](QDialog& window) {
                                   const auto& picInPic = static_cast<TPicInPicForm&>(window);

@@ -5,6 +5,7 @@
 #include "editor/ui/EditorWindowFixture.h"
 
 #include "composition/fPicInPic.h"
+#include "composition/fPicInPicRGBALoader.h"
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
@@ -108,6 +109,38 @@ TEST_F(PicInPicWindowTest, ClosingWithoutOkAsksAndNoLeavesThePicture)
     user([](TPicInPicForm& form) { QTest::keyClick(&form, Qt::Key_Return); });
     action("BitBtnNew21")->trigger();
     EXPECT_TRUE(session().workingPicture() == now);
+}
+
+TEST_F(PicInPicWindowTest, PhotoWithEffectTakesTheMaskAsOpacity)
+{
+    // Left half white, right half black: the photo shows on the left of its rectangle only.
+    imaging::Picture mask(20, 20, 24, qRgb(0, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        std::fill_n(mask.scanLine(y), 3 * 10, uchar(255));
+    editortest::writePicture(dir_.filePath("program/masks/half.jpg"), mask);
+    editortest::writePicture(dir_.filePath("program/masks/half-thumb.jpg"), mask);
+    openPicture();
+    const QString photo = object_;
+    user([](TPicInPicForm& form) {
+        form.InsertEffectPictureButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QImage& pixels = form.scene().picture().layer(1).pixels; // 30 x 40 at (10, 5) of 50 x 50
+        EXPECT_GT(qAlpha(pixels.pixel(12, 25)), 200);
+        EXPECT_LT(qAlpha(pixels.pixel(37, 25)), 50);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueModal([photo](QDialog* d) {
+        auto* loader = qobject_cast<composition::TPicInPicRGBALoaderForm*>(d);
+        ASSERT_NE(loader, nullptr);
+        EXPECT_TRUE(loader->maskFile().endsWith(QStringLiteral("half.jpg")));
+        EXPECT_FALSE(loader->OKButton->isEnabled());
+        loader->OpenPhotoButton->click();
+        EXPECT_TRUE(loader->OKButton->isEnabled());
+        QTest::keyClick(loader, Qt::Key_Return);
+    });
+    dialogs().queueOpenFile(photo);
+    action("BitBtnNew21")->trigger();
+    EXPECT_TRUE(session().canUndo());
 }
 
 } // namespace
