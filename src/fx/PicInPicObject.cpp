@@ -86,19 +86,22 @@ QRectF squareAboutCentre(const QRectF& frame, ObjectHandle handle, QPointF dragg
 } // namespace fx
 
 #include "imaging/Codecs.h"
+#include "imaging/Upright.h"
 
 namespace fx {
 
 imaging::Picture loadObjectPicture(const QString& path)
 {
     const QString lower = path.toLower();
+    const int orientation = imaging::pendingOrientation(path);
     if (!lower.contains(QLatin1String(".jpg")) && !lower.contains(QLatin1String(".jpeg")))
-        return imaging::loadPicture(path, 24);
+        return imaging::uprightPicture(imaging::loadPicture(path, 24), orientation);
     const imaging::PictureInfo info = imaging::readPictureInfo(path);
     const QSize size = objectPhotoSize(QSize(info.width, info.height));
-    const imaging::Picture photo = size == QSize(info.width, info.height)
-                                       ? imaging::loadPicture(path, 24)
-                                       : imaging::loadPictureResized(path, size.width(), size.height());
+    const imaging::Picture photo = imaging::uprightPicture(
+        size == QSize(info.width, info.height) ? imaging::loadPicture(path, 24)
+                                               : imaging::loadPictureResized(path, size.width(), size.height()),
+        orientation);
     return imaging::loadPictureFromData(imaging::encodeJpeg(photo, imaging::jpegQualityForFactor(4)), 24);
 }
 

@@ -58,7 +58,7 @@ QRectF squareAboutCentre(const QRectF& frame, ObjectHandle handle, QPointF dragg
 
 namespace fx {
 
-// A photo or picture file as an object: a file named ".jpg"/".jpeg" (any case) is loaded at
+// A photo or picture file as an object, turned upright as its EXIF orientation says: a file named ".jpg"/".jpeg" (any case) is loaded at
 // objectPhotoSize() and passes once through JPEG at quality factor 4, as the window's
 // "picinpic.jpg" round trip does; any other file is loaded as it is. 24 bits. Throws
 // imaging::ImagingError.

@@ -7,6 +7,8 @@
 #include "fx/ShapeMask.h"
 #include "imaging/Codecs.h"
 
+#include "TestSupport.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,6 +76,14 @@ TEST(PicInPicObject, LargeJpegIsLoadedAtTheLimitAndSmallFilesAsTheyAre)
     const imaging::Picture big = fx::loadObjectPicture(dir.filePath("big.JPG"));
     EXPECT_EQ(big.size(), QSize(1800, 1350));
     EXPECT_EQ(fx::objectCanvasSide(big.size()), 2250);
+
+    // A camera's portrait shot: stored lying, its EXIF orientation says turn it a quarter right.
+    imaging::savePicture(imaging::Picture(40, 20, 24, qRgb(90, 90, 90)), dir.filePath("lying.jpg"), imaging::SaveJpeg,
+                         24, 4);
+    ASSERT_EQ(testsupport::runProgram("exiftool", {"-q", "-q", "-overwrite_original", "-n", "-Orientation=6",
+                                                   dir.filePath("lying.jpg")}),
+              0);
+    EXPECT_EQ(fx::loadObjectPicture(dir.filePath("lying.jpg")).size(), QSize(20, 40));
 
     imaging::Picture small(5, 3, 24, qRgb(1, 2, 3));
     imaging::savePicture(small, dir.filePath("small.bmp"), imaging::SaveBmp, 24, 4);
