@@ -956,6 +956,167 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Open your own mask</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>The mask could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicForm</name>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Draw picture in picture</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Bild --&gt;</source>
+        <translation>Selected picture --&gt;</translation>
+    </message>
+    <message>
+        <source>Bild 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° right</translation>
+    </message>
+    <message>
+        <source>Bild 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+    <message>
+        <source>Bild vertikal spiegeln</source>
+        <translation>Mirror picture vertically</translation>
+    </message>
+    <message>
+        <source>Bild horizontal spiegeln</source>
+        <translation>Mirror picture horizontally</translation>
+    </message>
+    <message>
+        <source>Bild nach hinten setzen</source>
+        <translation>Send picture backward</translation>
+    </message>
+    <message>
+        <source>Bild nach vorne setzen</source>
+        <translation>Bring picture forward</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>Transparenz: </source>
+        <translation>Transparency: </translation>
+    </message>
+    <message>
+        <source>Rotation: </source>
+        <translation>Rotation: </translation>
+    </message>
+    <message>
+        <source>Weiteres Bild</source>
+        <translation>Another picture</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>The picture could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Another picture with effect</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Another picture with effect</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>The mask could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>The picture could not be loaded (%1).</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>

@@ -956,6 +956,167 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Máscaras</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Abrir una máscara propia</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la máscara (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicForm</name>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Dibujar imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Bild --&gt;</source>
+        <translation>Imagen seleccionada --&gt;</translation>
+    </message>
+    <message>
+        <source>Bild 90° nach rechts drehen</source>
+        <translation>Girar la imagen 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild 180° drehen</source>
+        <translation>Girar la imagen 180°</translation>
+    </message>
+    <message>
+        <source>Bild vertikal spiegeln</source>
+        <translation>Reflejar la imagen verticalmente</translation>
+    </message>
+    <message>
+        <source>Bild horizontal spiegeln</source>
+        <translation>Reflejar la imagen horizontalmente</translation>
+    </message>
+    <message>
+        <source>Bild nach hinten setzen</source>
+        <translation>Enviar la imagen atrás</translation>
+    </message>
+    <message>
+        <source>Bild nach vorne setzen</source>
+        <translation>Traer la imagen adelante</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Quitar la imagen</translation>
+    </message>
+    <message>
+        <source>Transparenz: </source>
+        <translation>Transparencia: </translation>
+    </message>
+    <message>
+        <source>Rotation: </source>
+        <translation>Rotación: </translation>
+    </message>
+    <message>
+        <source>Weiteres Bild</source>
+        <translation>Otra imagen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la imagen (%1).</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Otra imagen con efecto</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Otra imagen con efecto</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la máscara (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la imagen (%1).</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>

@@ -956,6 +956,167 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Ouvrir son propre masque</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger le masque (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicForm</name>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Dessiner une image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Bild --&gt;</source>
+        <translation>Image sélectionnée --&gt;</translation>
+    </message>
+    <message>
+        <source>Bild 90° nach rechts drehen</source>
+        <translation>Tourner l&apos;image de 90° à droite</translation>
+    </message>
+    <message>
+        <source>Bild 180° drehen</source>
+        <translation>Tourner l&apos;image de 180°</translation>
+    </message>
+    <message>
+        <source>Bild vertikal spiegeln</source>
+        <translation>Refléter l&apos;image verticalement</translation>
+    </message>
+    <message>
+        <source>Bild horizontal spiegeln</source>
+        <translation>Refléter l&apos;image horizontalement</translation>
+    </message>
+    <message>
+        <source>Bild nach hinten setzen</source>
+        <translation>Mettre l&apos;image en arrière</translation>
+    </message>
+    <message>
+        <source>Bild nach vorne setzen</source>
+        <translation>Mettre l&apos;image en avant</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Transparenz: </source>
+        <translation>Transparence : </translation>
+    </message>
+    <message>
+        <source>Rotation: </source>
+        <translation>Rotation : </translation>
+    </message>
+    <message>
+        <source>Weiteres Bild</source>
+        <translation>Autre image</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger l&apos;image (%1).</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Autre image avec effet</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Autre image avec effet</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger le masque (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossible de charger l&apos;image (%1).</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>

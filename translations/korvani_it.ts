@@ -956,6 +956,167 @@
     </message>
 </context>
 <context>
+    <name>composition::TMasksForm</name>
+    <message>
+        <source>Masken</source>
+        <translation>Maschere</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Eigene Maske öffnen</source>
+        <translation>Apri una maschera propria</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la maschera (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicForm</name>
+    <message>
+        <source>Bild in Bild zeichnen</source>
+        <translation>Disegna immagine nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Bild --&gt;</source>
+        <translation>Immagine selezionata --&gt;</translation>
+    </message>
+    <message>
+        <source>Bild 90° nach rechts drehen</source>
+        <translation>Ruota l&apos;immagine di 90° a destra</translation>
+    </message>
+    <message>
+        <source>Bild 180° drehen</source>
+        <translation>Ruota l&apos;immagine di 180°</translation>
+    </message>
+    <message>
+        <source>Bild vertikal spiegeln</source>
+        <translation>Rifletti l&apos;immagine verticalmente</translation>
+    </message>
+    <message>
+        <source>Bild horizontal spiegeln</source>
+        <translation>Rifletti l&apos;immagine orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Bild nach hinten setzen</source>
+        <translation>Porta l&apos;immagine indietro</translation>
+    </message>
+    <message>
+        <source>Bild nach vorne setzen</source>
+        <translation>Porta l&apos;immagine avanti</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Rimuovi l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Transparenz: </source>
+        <translation>Trasparenza: </translation>
+    </message>
+    <message>
+        <source>Rotation: </source>
+        <translation>Rotazione: </translation>
+    </message>
+    <message>
+        <source>Weiteres Bild</source>
+        <translation>Altra immagine</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare l&apos;immagine (%1).</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Altra immagine con effetto</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicRGBALoaderForm</name>
+    <message>
+        <source>Weiteres Bild mit Effekt</source>
+        <translation>Altra immagine con effetto</translation>
+    </message>
+    <message>
+        <source>Bild öffnen</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la maschera (%1).</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare l&apos;immagine (%1).</translation>
+    </message>
+</context>
+<context>
     <name>composition::TRahmenForm</name>
     <message>
         <source>Rahmen</source>

@@ -6,6 +6,7 @@
 #include "batch/CompositionOperations.h"
 #include "batch/EditorVerbs.h"
 #include "batch/ExpertVerbs.h"
+#include "batch/PicInPicVerbs.h"
 #include "batch/PictureOperations.h"
 #include "batch/PrintVerbs.h"
 #include "batch/RawVerbs.h"
@@ -24,6 +25,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(brush));
         for (VerbSpec& measuring : expertVerbs())
             all.push_back(std::move(measuring));
+        for (VerbSpec& object : picInPicVerbs())
+            all.push_back(std::move(object));
         for (VerbSpec& rawVerb : rawVerbs())
             all.push_back(std::move(rawVerb));
         for (VerbSpec& printVerb : printVerbs())

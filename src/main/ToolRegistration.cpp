@@ -2,6 +2,8 @@
 
 #include "batch/ui/BatchCommands.h"
 #include "composition/ui/FrameCommands.h"
+#include "composition/ui/MaskCommands.h"
+#include "composition/ui/PicInPicCommands.h"
 #include "composition/ui/TextCommands.h"
 #include "effects/ui/LeadEffectsTool.h"
 #include "effects/ui/LightReflectionTool.h"
@@ -30,6 +32,8 @@ editor::ToolRegistry allTools()
     manual::registerMorphCommands(tools);
     composition::registerFrameCommands(tools);
     composition::registerTextCommands(tools);
+    composition::registerMaskCommands(tools);
+    composition::registerPicInPicCommands(tools);
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     print::registerPrintCommands(tools);

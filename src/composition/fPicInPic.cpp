@@ -1,0 +1,263 @@
+#include "composition/fPicInPic.h"
+
+#include "composition/fPicInPicRGBALoader.h"
+#include "fx/PicInPicObject.h"
+#include "widgets/ui/DialogService.h"
+#include "widgets/ui/LayeredView.h"
+#include "widgets/ui/WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace composition {
+
+namespace {
+
+QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QLatin1String(name));
+    slider->setRange(0, maximum);
+    slider->setMinimumWidth(200);
+    return slider;
+}
+
+} // namespace
+
+TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
+                             QWidget* parent)
+    : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ImgView(new widgets::LayeredView)
+    , scene_(ImgView->picture())
+    , masksFolder_(masksFolder)
+{
+    setObjectName(QStringLiteral("PicInPicForm"));
+    ImgView->setParent(panel());
+    ImgView->setObjectName(QStringLiteral("ImgView"));
+    ImgView->setMinimumSize(640, 420);
+    ImgView->setMouseMode(widgets::LayeredMouseMode::Layers);
+    ImgView->setLayerHandles(true, false);
+    ImgView->loadBackground(picture);
+
+    SelectionLabel = new QLabel(panel());
+    SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
+    TurnRightButton = addButton("TurnRightButton", EnterKey::LeftToDefault);
+    TurnHalfButton = addButton("TurnHalfButton", EnterKey::LeftToDefault);
+    MirrorButton = addButton("MirrorButton", EnterKey::LeftToDefault);
+    FlipButton = addButton("FlipButton", EnterKey::LeftToDefault);
+    LowerButton = addButton("LowerButton", EnterKey::LeftToDefault);
+    RaiseButton = addButton("RaiseButton", EnterKey::LeftToDefault);
+    RemoveButton = addButton("RemoveButton", EnterKey::LeftToDefault);
+
+    TransparencyBar = new QWidget(panel());
+    TransparencyBar->setObjectName(QStringLiteral("TransparencyBar"));
+    TransparencyLabel = new QLabel(TransparencyBar);
+    TransparencySlider = makeSlider(TransparencyBar, "TransparencySlider", fx::kObjectTransparencyMaximum);
+    auto* transparencyRow = new QHBoxLayout(TransparencyBar);
+    transparencyRow->setContentsMargins(0, 0, 0, 0);
+    transparencyRow->addWidget(TransparencyLabel);
+    transparencyRow->addWidget(TransparencySlider, 1);
+    RotationBar = new QWidget(panel());
+    RotationBar->setObjectName(QStringLiteral("RotationBar"));
+    RotationLabel = new QLabel(RotationBar);
+    RotationSlider = makeSlider(RotationBar, "RotationSlider", 360);
+    auto* rotationRow = new QHBoxLayout(RotationBar);
+    rotationRow->setContentsMargins(0, 0, 0, 0);
+    rotationRow->addWidget(RotationLabel);
+    rotationRow->addWidget(RotationSlider, 1);
+
+    InsertPictureButton = addButton("InsertPictureButton", EnterKey::LeftToDefault);
+    InsertEffectPictureButton = addButton("InsertEffectPictureButton", EnterKey::LeftToDefault);
+    OKButton = addButton("OKButton", EnterKey::Presses);
+    CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
+
+    auto* content = addContentLayout();
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(SelectionLabel);
+    for (QPushButton* b : {TurnRightButton, TurnHalfButton, MirrorButton, FlipButton, LowerButton, RaiseButton, RemoveButton})
+        tools->addWidget(b);
+    tools->addStretch();
+    content->addLayout(tools);
+    auto* bars = new QHBoxLayout;
+    bars->addWidget(TransparencyBar, 1);
+    bars->addWidget(RotationBar, 1);
+    content->addLayout(bars);
+    content->addWidget(ImgView, 1);
+    content->addLayout(buttonRow({InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
+
+    QWidget* previous = InsertPictureButton;
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+                                                         LowerButton, RaiseButton, RemoveButton, TransparencySlider,
+                                                         RotationSlider, OKButton, CancelButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
+    connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
+    connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
+    const std::pair<QPushButton*, void (PicInPicScene::*)()> commands[] = {
+        {TurnRightButton, &PicInPicScene::turnRight}, {TurnHalfButton, &PicInPicScene::turnHalf},
+        {MirrorButton, &PicInPicScene::mirror},       {FlipButton, &PicInPicScene::flip},
+        {LowerButton, &PicInPicScene::lower},         {RaiseButton, &PicInPicScene::raise},
+        {RemoveButton, &PicInPicScene::remove}};
+    for (const auto& [button, command] : commands)
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            (scene_.*command)();
+            objectChanged();
+        });
+    connect(TransparencySlider, &QSlider::valueChanged, this, [this](int value) {
+        scene_.setTransparency(value);
+        objectChanged();
+    });
+    connect(RotationSlider, &QSlider::valueChanged, this, [this](int value) {
+        scene_.setRotation(value);
+        objectChanged();
+    });
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    finishBuilding();
+    updateControls();
+}
+
+QString TPicInPicForm::ownTitle() const
+{
+    return tr("Bild in Bild zeichnen");
+}
+
+void TPicInPicForm::retranslateUi()
+{
+    SelectionLabel->setText(tr("Ausgewähltes Bild -->"));
+    TurnRightButton->setText(tr("Bild 90° nach rechts drehen"));
+    TurnHalfButton->setText(tr("Bild 180° drehen"));
+    MirrorButton->setText(tr("Bild vertikal spiegeln"));
+    FlipButton->setText(tr("Bild horizontal spiegeln"));
+    LowerButton->setText(tr("Bild nach hinten setzen"));
+    RaiseButton->setText(tr("Bild nach vorne setzen"));
+    RemoveButton->setText(tr("Bild entfernen"));
+    TransparencyLabel->setText(tr("Transparenz: "));
+    RotationLabel->setText(tr("Rotation: "));
+    InsertPictureButton->setText(tr("Weiteres Bild"));
+    InsertEffectPictureButton->setText(tr("Weiteres Bild mit Effekt"));
+    OKButton->setText(tr("OK"));
+    CancelButton->setText(tr("Abbrechen"));
+}
+
+void TPicInPicForm::prepareShowing()
+{
+    ImgView->fitToView();
+    updateControls();
+    OKButton->setFocus();
+}
+
+void TPicInPicForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && scene_.selected()) {
+        scene_.remove();
+        objectChanged();
+        return;
+    }
+    ToolWindowShell::keyPressEvent(event);
+}
+
+void TPicInPicForm::InsertPictureClick()
+{
+    const auto file = widgets::DialogService::instance().openFile(this, tr("Öffnen"), QString(),
+                                                                  {QStringLiteral("*.jpg *.jpeg *.bmp")});
+    if (!file)
+        return;
+    imaging::Picture photo;
+    try {
+        const widgets::WaitCursor wait;
+        photo = fx::loadObjectPicture(*file);
+    } catch (const std::exception& error) {
+        widgets::DialogService::instance().warning(
+            this, windowTitle(), tr("Das Bild konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    insert(photo, nullptr);
+}
+
+void TPicInPicForm::InsertEffectPictureClick()
+{
+    TPicInPicRGBALoaderForm loader(masksFolder_, look(), this);
+    if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
+        return;
+    insert(loader.photo(), &loader.mask());
+}
+
+void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask)
+{
+    const int number = scene_.insertObject(colour, mask);
+    ImgView->pictureChanged();
+    ImgView->setCurrentLayer(number);
+    selectObject(number);
+}
+
+void TPicInPicForm::selectObject(int number)
+{
+    if (number != scene_.selected())
+        scene_.select(number);
+    if (ImgView->currentLayer() != scene_.selected())
+        ImgView->setCurrentLayer(scene_.selected());
+    updateControls();
+}
+
+void TPicInPicForm::objectChanged()
+{
+    ImgView->pictureChanged();
+    if (ImgView->currentLayer() != scene_.selected())
+        ImgView->setCurrentLayer(scene_.selected());
+    updateControls();
+}
+
+void TPicInPicForm::updateControls()
+{
+    const int selected = scene_.selected();
+    for (QPushButton* b : {TurnRightButton, TurnHalfButton, MirrorButton, FlipButton, RemoveButton})
+        b->setEnabled(selected > 0);
+    RaiseButton->setEnabled(scene_.canRaise());
+    LowerButton->setEnabled(scene_.canLower());
+    TransparencyBar->setVisible(selected > 0);
+    RotationBar->setVisible(selected > 0);
+    if (selected) {
+        const QSignalBlocker transparency(TransparencySlider);
+        const QSignalBlocker rotation(RotationSlider);
+        TransparencySlider->setValue(scene_.picture().layer(selected).transparency);
+        RotationSlider->setValue(int(scene_.rotation()));
+    }
+    const bool hasBase = !scene_.picture().isEmpty();
+    OKButton->setEnabled(hasBase);
+    CancelButton->setEnabled(hasBase);
+}
+
+void TPicInPicForm::merge()
+{
+    const widgets::WaitCursor wait;
+    scene_.select(0);
+    result_ = scene_.merged();
+}
+
+void TPicInPicForm::done(int result)
+{
+    if (scene_.changed()) {
+        if (result != QDialog::Accepted)
+            result = widgets::DialogService::instance().ask(this, windowTitle(), tr("Änderungen speichern?"))
+                         ? QDialog::Accepted
+                         : QDialog::Rejected;
+        if (result == QDialog::Accepted)
+            merge();
+    } else {
+        // Nothing inserted: nothing to hand back.
+        result = QDialog::Rejected;
+    }
+    ToolWindowShell::done(result);
+}
+
+} // namespace composition
