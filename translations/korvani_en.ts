@@ -535,6 +535,10 @@
         <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
         <translation>The setting could not be saved in &quot;%1&quot; (%2), so the program stays open.</translation>
     </message>
+    <message>
+        <source>Danach startet das Programm von selbst wieder, mit den geöffneten Bildern.</source>
+        <translation>Afterwards the program starts again by itself, with the pictures that were open.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFileInfo</name>

@@ -535,6 +535,10 @@
         <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
         <translation>No se pudo guardar el ajuste en &quot;%1&quot; (%2), por eso el programa sigue abierto.</translation>
     </message>
+    <message>
+        <source>Danach startet das Programm von selbst wieder, mit den geöffneten Bildern.</source>
+        <translation>Después el programa se vuelve a iniciar solo, con las imágenes abiertas.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFileInfo</name>

@@ -535,6 +535,10 @@
         <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
         <translation>Le réglage n&apos;a pas pu être enregistré dans « %1 » (%2), le programme reste donc ouvert.</translation>
     </message>
+    <message>
+        <source>Danach startet das Programm von selbst wieder, mit den geöffneten Bildern.</source>
+        <translation>Ensuite, le programme redémarre de lui-même, avec les images ouvertes.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFileInfo</name>

@@ -535,6 +535,10 @@
         <source>Die Einstellung konnte nicht in &quot;%1&quot; gespeichert werden (%2), deshalb bleibt das Programm geöffnet.</source>
         <translation>Non è stato possibile salvare l&apos;impostazione in &quot;%1&quot; (%2), quindi il programma resta aperto.</translation>
     </message>
+    <message>
+        <source>Danach startet das Programm von selbst wieder, mit den geöffneten Bildern.</source>
+        <translation>Poi il programma si riavvia da solo, con le immagini aperte.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFileInfo</name>

@@ -455,8 +455,13 @@ void TBildModulForm::FormShow()
         return;
     }
     session_->deleteCalendarFiles();
-    if (!values_.pictureToOpen.isEmpty() && QFileInfo(values_.pictureToOpen).isFile())
+    const QFileInfo toOpen(values_.pictureToOpen);
+    if (values_.pictureToOpen.isEmpty())
+        return;
+    if (toOpen.isFile())
         OpenSinglePicture(values_.pictureToOpen);
+    else if (toOpen.isDir()) // a series, as the program restarts itself with it
+        ReadSeries(toOpen.absoluteFilePath() + QLatin1Char('/'));
 }
 
 void TBildModulForm::FormActivate()
@@ -530,9 +535,25 @@ void TBildModulForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    const QStringList reopen = restartAfterClose_ ? picturesToReopen() : QStringList();
     FormClose();
     event->accept();
     emit editorClosed();
+    // After the session's folders are gone, so the new run starts clean.
+    if (restartAfterClose_)
+        programStarter_(values_.programFilePath, reopen);
+}
+
+QStringList TBildModulForm::picturesToReopen() const
+{
+    if (!session_ || session_->entries().empty())
+        return {};
+    if (session_->entries().size() > 1) {
+        const QString folder = session_->sourceFolder();
+        return QFileInfo(folder).isDir() ? QStringList{folder} : QStringList();
+    }
+    const QString source = session_->entries().front().sourcePath;
+    return QFileInfo(source).isFile() ? QStringList{source} : QStringList();
 }
 
 void TBildModulForm::FormClose()

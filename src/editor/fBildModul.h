@@ -308,6 +308,9 @@ private:
     void openEditionWebPage();
     ShellOpener shellOpener_;
     ProgramStarter programStarter_;
+    // A settings change ends the program: it starts again with the pictures that were open.
+    bool restartAfterClose_ = false;
+    QStringList picturesToReopen() const;
 };
 
 } // namespace editor

@@ -589,9 +589,12 @@ app::SettingsWindowContext TBildModulForm::settingsContext()
 void TBildModulForm::afterSettingsWindow(app::SettingsOutcome outcome)
 {
     // The new settings apply at the next start: the editor closes, asking about unsaved
-    // pictures as always, and with it the program ends.
-    if (outcome == app::SettingsOutcome::EndProgram)
-        close();
+    // pictures as always, and the program starts again with the pictures that were open.
+    if (outcome != app::SettingsOutcome::EndProgram)
+        return;
+    restartAfterClose_ = true;
+    if (!close())
+        restartAfterClose_ = false; // "Abbrechen" in the unsaved-changes question
 }
 
 void TBildModulForm::FarbenDesProgrammsClick()

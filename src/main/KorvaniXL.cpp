@@ -1,7 +1,7 @@
 // The program: the start window works out folders, edition, language, scaling and colours,
 // hides, and one timer tick later runs the editor window until the user closes it.
 //
-//   KorvaniXL [PICTURE]
+//   KorvaniXL [PICTURE | FOLDER]   (a folder opens as a series, as the program restarts itself with)
 //
 // A copy or link whose name contains "QVN" runs the partner edition.
 // KORVANI_CLOSE_EDITOR_AFTER_MS=n closes the editor n milliseconds after it is shown (used by

@@ -6,22 +6,31 @@
 
 namespace app {
 
+namespace {
+// The editor starts the program again once it has closed.
+QString withRestart(const QString& question)
+{
+    return question + QLatin1Char(' ')
+        + SettingsMessages::tr("Danach startet das Programm von selbst wieder, mit den geöffneten Bildern.");
+}
+} // namespace
+
 QString SettingsMessages::endForNewSettings()
 {
-    return tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
-              "Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?");
+    return withRestart(tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
+                          "Die neue Einstellungen werden beim nächsten Programmstart übernommen! Programm beenden?"));
 }
 
 QString SettingsMessages::endForNewColours()
 {
-    return tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
-              "Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?");
+    return withRestart(tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
+                          "Die neuen Programmfarben werden beim nächsten Programmstart übernommen! Programm beenden?"));
 }
 
 QString SettingsMessages::endForNewLanguage()
 {
-    return tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
-              "Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?");
+    return withRestart(tr("Achtung das Programm wird jetzt beendet - Alle nicht gespeicherten Daten gehen verloren! "
+                          "Die neuen Sparche wird beim Programmstart übernommen! Programm beenden?"));
 }
 
 QString SettingsMessages::writeFailed(const QString& file, const QString& reason)

@@ -309,3 +309,49 @@ TEST_F(EditorInterfaceTest, ScalingAppliesToTheFonts)
 }
 
 } // namespace
+
+// A settings change that ends the program starts it again after the normal close, with the
+// pictures that were open, once the session's folders are gone; "Abbrechen" in the question
+// about unsaved changes keeps the editor open and starts nothing.
+TEST_F(EditorInterfaceTest, ASettingsChangeRestartsTheProgramWithThePicturesThatWereOpen)
+{
+    const QString folder = dir_.filePath("series") + '/';
+    QDir().mkpath(folder);
+    editortest::writePicture(folder + "a.jpg", editortest::patternPicture(40, 30, 1));
+    editortest::writePicture(folder + "b.jpg", editortest::patternPicture(30, 40, 2));
+    std::vector<QStringList> started;
+    QStringList sessionFoldersAtStart;
+    window().setProgramStarter([&](const QString&, const QStringList& arguments) {
+        started.push_back(arguments);
+        sessionFoldersAtStart = QDir(user_).entryList({"temp*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        return true;
+    });
+    window().ReadSeries(folder);
+    ASSERT_EQ(window().session()->entries().size(), 2u);
+    action("BitBtnNew1")->trigger();
+
+    dialogs().queueQuestion(true); // "Programm beenden?"
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard*>(d)->cancelButton()->click(); });
+    action("SpracheEnglish")->trigger();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(started.empty());
+
+    dialogs().queueQuestion(true);
+    dialogs().queueModal([](QDialog* d) { qobject_cast<editor::TSaveWizzard*>(d)->dontSaveButton()->click(); });
+    action("SpracheItaliano")->trigger();
+    EXPECT_FALSE(window().isVisible());
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], QStringList{folder});
+    EXPECT_TRUE(sessionFoldersAtStart.isEmpty()) << sessionFoldersAtStart.join(' ').toStdString();
+    app::installTranslatorFor(1, QString());
+
+    // The new run, given the folder, shows the series again.
+    editor::EditorStartValues values = startValues();
+    values.pictureToOpen = started[0].value(0);
+    editor::TBildModulForm restarted(values, tools_);
+    restarted.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(restarted.session(), nullptr);
+    EXPECT_EQ(restarted.session()->entries().size(), 2u);
+    restarted.close();
+}
