@@ -414,6 +414,10 @@
         <source>Wiederherstellen</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>Bilder in voller Auflösung bearbeiten</source>
+        <translation>Edit pictures at full resolution</translation>
+    </message>
 </context>
 <context>
     <name>MailText</name>
@@ -1644,6 +1648,11 @@
     <message>
         <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
         <translation>A picture series comes from one folder. Please drag pictures from only one folder onto the window.</translation>
+    </message>
+    <message>
+        <source>Volle Auflösung: Einstellungen, „Bilder in voller Auflösung bearbeiten“.</source>
+        <comment>reduction notice</comment>
+        <translation>Full resolution: Settings, “Edit pictures at full resolution”.</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,10 @@
         <source>Wiederherstellen</source>
         <translation>Rehacer</translation>
     </message>
+    <message>
+        <source>Bilder in voller Auflösung bearbeiten</source>
+        <translation>Editar las imágenes con resolución completa</translation>
+    </message>
 </context>
 <context>
     <name>MailText</name>
@@ -1644,6 +1648,11 @@
     <message>
         <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
         <translation>Una serie de imágenes procede de una sola carpeta. Arrastre a la ventana imágenes de una sola carpeta.</translation>
+    </message>
+    <message>
+        <source>Volle Auflösung: Einstellungen, „Bilder in voller Auflösung bearbeiten“.</source>
+        <comment>reduction notice</comment>
+        <translation>Resolución completa: Configuración, «Editar las imágenes con resolución completa».</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,10 @@
         <source>Wiederherstellen</source>
         <translation>Rétablir</translation>
     </message>
+    <message>
+        <source>Bilder in voller Auflösung bearbeiten</source>
+        <translation>Modifier les images en pleine résolution</translation>
+    </message>
 </context>
 <context>
     <name>MailText</name>
@@ -1644,6 +1648,11 @@
     <message>
         <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
         <translation>Une série d&apos;images provient d&apos;un seul dossier. Veuillez faire glisser sur la fenêtre des images d&apos;un seul dossier.</translation>
+    </message>
+    <message>
+        <source>Volle Auflösung: Einstellungen, „Bilder in voller Auflösung bearbeiten“.</source>
+        <comment>reduction notice</comment>
+        <translation>Pleine résolution : Paramètres, « Modifier les images en pleine résolution ».</translation>
     </message>
 </context>
 <context>

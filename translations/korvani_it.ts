@@ -414,6 +414,10 @@
         <source>Wiederherstellen</source>
         <translation>Ripeti</translation>
     </message>
+    <message>
+        <source>Bilder in voller Auflösung bearbeiten</source>
+        <translation>Modificare le immagini a piena risoluzione</translation>
+    </message>
 </context>
 <context>
     <name>MailText</name>
@@ -1644,6 +1648,11 @@
     <message>
         <source>Eine Bilderserie kommt aus einem Ordner. Bitte ziehen Sie Bilder aus nur einem Ordner auf das Fenster.</source>
         <translation>Una serie di immagini proviene da una sola cartella. Trascinate sulla finestra immagini di una sola cartella.</translation>
+    </message>
+    <message>
+        <source>Volle Auflösung: Einstellungen, „Bilder in voller Auflösung bearbeiten“.</source>
+        <comment>reduction notice</comment>
+        <translation>Piena risoluzione: Impostazioni, «Modificare le immagini a piena risoluzione».</translation>
     </message>
 </context>
 <context>

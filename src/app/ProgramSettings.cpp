@@ -23,6 +23,7 @@ constexpr Key kKeys[] = {
     {"RibbonMode", &ProgramSettings::ribbonMode},
     {"BigFont", &ProgramSettings::largeFont},
     {"RemoveGPS", &ProgramSettings::removeLocation},
+    {"FullResolution", &ProgramSettings::fullResolution},
 };
 
 QString programIni(const QString& folder)

@@ -15,6 +15,7 @@ struct ProgramSettings {
     bool ribbonMode = false;      // RibbonMode
     bool largeFont = false;       // BigFont
     bool removeLocation = false;  // RemoveGPS: saved files carry no GPS position
+    bool fullResolution = false;  // FullResolution: large pictures are edited at their full size
 };
 
 // Missing file or keys give false, except RibbonMode, whose default depends on the reader

@@ -80,6 +80,7 @@ const EditorCommand kCommands[] = {
     {"BildinfoAnzeigen", QT_TRANSLATE_NOOP("EditorCommands", "Bildinfo anzeigen"), "", -1, "picture-info", N::Nothing, Toggle},
     {"HoheBearbeitungsqualitaet", QT_TRANSLATE_NOOP("EditorCommands", "Hohe Bearbeitungsqualität"), "", -1, "quality", N::Nothing, Toggle},
     {"StandortEntfernen", QT_TRANSLATE_NOOP("EditorCommands", "Standort (GPS) beim Speichern entfernen"), "", -1, "exif", N::Nothing, Toggle},
+    {"VolleAufloesung", QT_TRANSLATE_NOOP("EditorCommands", "Bilder in voller Auflösung bearbeiten"), "", -1, "quality", N::Nothing, Toggle},
     {"FarbenDesProgramms", QT_TRANSLATE_NOOP("EditorCommands", "Farben des Programms"), "", -1, "colours", N::Nothing},
     {"Grundeinstellungen", QT_TRANSLATE_NOOP("EditorCommands", "Grundeinstellungen für das Programm"), "", -1, "settings", N::Nothing},
     {"Skalierung", QT_TRANSLATE_NOOP("EditorCommands", "Skalierung für das Programm"), "", -1, "scale", N::Nothing},
@@ -112,7 +113,8 @@ const char* const kDrucken[] = {"DuzarirevovStarten"};
 const char* const kTools[] = {"ExifAnzeigen", "BildformatKonvertieren", "BilderPerEMail"};
 const char* const kEinstellungen[] = {"LogoAusblenden", "BefehlsleisteAusblenden",
     "SymbolleisteAusblenden", "ButtonsAusblenden", "BildinfoAnzeigen",
-    "HoheBearbeitungsqualitaet", "StandortEntfernen", "FarbenDesProgramms", "Grundeinstellungen", "Skalierung"};
+    "HoheBearbeitungsqualitaet", "VolleAufloesung", "StandortEntfernen", "FarbenDesProgramms", "Grundeinstellungen",
+    "Skalierung"};
 const char* const kHilfe[] = {"Hilfedatei", "UpdatePruefen", "UpdateBeimStart", "Info",
     "menu:SpracheMenu"};
 const char* const kSprache[] = {"SpracheDeutsch", "SpracheEnglish", "SpracheEspana",
@@ -178,7 +180,7 @@ const RibbonItemDef kGrpPrint[] = {{"DuzarirevovStarten", true}, {"BilderDrucken
 const RibbonItemDef kGrpMail[] = {{"BilderPerEMail", true}};
 const RibbonItemDef kGrpTools[] = {{"ExifAnzeigen", true}, {"BildformatKonvertieren", true}};
 const RibbonItemDef kGrpView[] = {{"ButtonsAusblenden", false}, {"BildinfoAnzeigen", false},
-    {"HoheBearbeitungsqualitaet", false}, {"StandortEntfernen", false}};
+    {"HoheBearbeitungsqualitaet", false}, {"VolleAufloesung", false}, {"StandortEntfernen", false}};
 const RibbonItemDef kGrpProgram[] = {{"FarbenDesProgramms", true}, {"Grundeinstellungen", true},
     {"Skalierung", true}};
 const RibbonItemDef kGrpHelp[] = {{"Hilfedatei", true}, {"KontaktSupport", true}, {"Info", true}};

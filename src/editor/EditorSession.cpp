@@ -167,7 +167,7 @@ ShowResult EditorSession::showWorkingFile(const QString& path, bool force)
         const bool jpegFile = file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !holdsBmp(file);
         const imaging::PictureInfo header = jpegFile ? imaging::readPictureInfo(file) : imaging::PictureInfo{};
         const int longer = std::max(header.width, header.height);
-        if (jpegFile && longer > kMaxShownSide) {
+        if (jpegFile && longer > kMaxShownSide && !fullResolution_) {
             const auto reducedSide = [longer](int side) {
                 return std::max(1, int(std::nearbyint(double(side) / longer * kMaxShownSide)));
             };

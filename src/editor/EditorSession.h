@@ -157,6 +157,10 @@ public:
     // "GoodQuallity": working files are written as 32-bit BMP under their ".jpg" name.
     bool highQuality() const { return highQuality_; }
     void setHighQuality(bool on) { highQuality_ = on; }
+    // With it on, pictures larger than kMaxShownSide are shown and edited at their full size
+    // (from the next picture shown on).
+    bool fullResolution() const { return fullResolution_; }
+    void setFullResolution(bool on) { fullResolution_ = on; }
     // "Standort (GPS) beim Speichern entfernen": saved files carry no location.
     void setRemoveLocation(bool on) { removeLocation_ = on; }
     bool removeLocation() const { return removeLocation_; }
@@ -345,6 +349,7 @@ private:
     UndoRing undo_;
     bool modified_ = false;
     bool highQuality_ = false;
+    bool fullResolution_ = false;
     bool removeLocation_ = false;
     bool newPictureFlag_ = false;
     int pictureCount_ = 0;

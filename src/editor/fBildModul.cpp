@@ -358,7 +358,9 @@ void TBildModulForm::retranslateUi()
                        + QLatin1Char('%'));
     BildVerkleinertPanel->setText(
         tr("Bild wurde zur Performance-Verbesserung  verkleinert, auf eine maximale "
-           "Kantenlänge von 3600 Pixeln."));
+           "Kantenlänge von 3600 Pixeln.")
+        + QLatin1Char(' ')
+        + tr("Volle Auflösung: Einstellungen, „Bilder in voller Auflösung bearbeiten“.", "reduction notice"));
     EXIFMemo->setPlaceholderText(TExif::memoIntroLines().join(QLatin1Char('\n')));
 }
 
@@ -382,6 +384,8 @@ void TBildModulForm::showEvent(QShowEvent* event)
                 session_ = std::make_unique<EditorSession>(values_.userDataFolder,
                                                            values_.programFolder);
                 session_->setHighQuality(settings_.highQuality);
+                session_->setRemoveLocation(settings_.removeLocation);
+                session_->setFullResolution(settings_.fullResolution);
             } catch (const std::exception& e) {
                 sessionError_ = QString::fromLocal8Bit(e.what());
             }
@@ -418,6 +422,7 @@ void TBildModulForm::FormShow()
     if (session_) {
         session_->setHighQuality(settings_.highQuality);
         session_->setRemoveLocation(settings_.removeLocation);
+        session_->setFullResolution(settings_.fullResolution);
     }
     applyInterfaceMode();
 

@@ -117,7 +117,7 @@ void TBildModulForm::buildHandlers()
     h["ExifAnzeigen"] = [this] { ExifAnzeigenClick(); };
     for (const char* toggle : {"LogoAusblenden", "BefehlsleisteAusblenden",
                                "SymbolleisteAusblenden", "ButtonsAusblenden", "BildinfoAnzeigen",
-                               "HoheBearbeitungsqualitaet", "StandortEntfernen"}) {
+                               "HoheBearbeitungsqualitaet", "StandortEntfernen", "VolleAufloesung"}) {
         const QString id = QLatin1String(toggle);
         h[id] = [this, id] { toggleSetting(id, actions_.value(id)->isChecked()); };
     }
@@ -443,6 +443,7 @@ void TBildModulForm::syncToggleStates()
         {"BildinfoAnzeigen", settings_.pictureInfo},
         {"HoheBearbeitungsqualitaet", settings_.highQuality},
         {"StandortEntfernen", settings_.removeLocation},
+        {"VolleAufloesung", settings_.fullResolution},
         {"ExifAnzeigen", EXIFMemo && !EXIFMemo->isHidden()},
     };
     for (const auto& [id, on] : states)
@@ -471,6 +472,10 @@ void TBildModulForm::toggleSetting(const QString& id, bool checked)
         settings_.removeLocation = checked;
         if (session_)
             session_->setRemoveLocation(checked);
+    } else if (id == QLatin1String("VolleAufloesung")) {
+        settings_.fullResolution = checked;
+        if (session_)
+            session_->setFullResolution(checked);
     }
     applyVisibilitySettings();
     syncToggleStates();

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/TextHelpers.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace editortest;
@@ -29,6 +30,24 @@ TEST_F(ShowWorkingFile, LargeJpegIsShownAndEditedAt3600)
 
     writePicture(sourceFile("edge.jpg"), patternPicture(3600, 100));
     EXPECT_FALSE(session().openSinglePicture(sourceFile("edge.jpg")).show.reduced);
+}
+
+// With "Bilder in voller Auflösung bearbeiten" the picture, every change and the saved file keep
+// the full size.
+TEST_F(ShowWorkingFile, FullResolutionKeepsLargePicturesWhole)
+{
+    session().setFullResolution(true);
+    writePicture(sourceFile("big.jpg"), patternPicture(4000, 3000));
+    const auto result = session().openSinglePicture(sourceFile("big.jpg"));
+    ASSERT_TRUE(result.opened);
+    EXPECT_FALSE(result.show.reduced);
+    EXPECT_EQ(session().workingPicture().size(), QSize(4000, 3000));
+    session().rotateWorkingPicture(editor::TurnRight);
+    EXPECT_EQ(imaging::readPictureInfo(session().workingFile()).width, 3000);
+    QDir().mkpath(path("out"));
+    const QString saved = session().saveCurrentPicture(path("out/big.jpg"));
+    EXPECT_EQ(imaging::readPictureInfo(saved).width, 3000);
+    EXPECT_EQ(imaging::readPictureInfo(saved).height, 4000);
 }
 
 TEST_F(ShowWorkingFile, EditsMakeNewNumberedThumbnailsAndTheEntryPointsAtTheNewest)
