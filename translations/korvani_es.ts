@@ -1072,6 +1072,42 @@
         <source>Weiteres Bild mit Effekt</source>
         <translation>Otra imagen con efecto</translation>
     </message>
+    <message>
+        <source>Clipart einfügen</source>
+        <translation>Insertar imagen prediseñada</translation>
+    </message>
+    <message>
+        <source>Symbole einfügen</source>
+        <translation>Insertar símbolos</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Clipart --&gt;</source>
+        <translation>Imagen prediseñada seleccionada --&gt;</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Symbol --&gt;</source>
+        <translation>Símbolo seleccionado --&gt;</translation>
+    </message>
+    <message>
+        <source>Clipart</source>
+        <translation>Imagen prediseñada</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf ein Clipart, um es einzufügen!</source>
+        <translation>¡Haga clic en una imagen prediseñada para insertarla!</translation>
+    </message>
+    <message>
+        <source>Das Clipart konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la imagen prediseñada (%1).</translation>
+    </message>
 </context>
 <context>
     <name>composition::TPicInPicRGBALoaderForm</name>
@@ -1173,6 +1209,89 @@
     <message>
         <source>Der Rahmen konnte nicht geladen werden (%1).</source>
         <translation>No se pudo cargar el marco (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TSelectSymbolForm</name>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Vieleck</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Runde Ecken</source>
+        <translation>Esquinas redondeadas</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Anzahl Spitzen</source>
+        <translation>Número de puntas</translation>
+    </message>
+    <message>
+        <source>Anzahl Ecken</source>
+        <translation>Número de esquinas</translation>
+    </message>
+    <message>
+        <source>Spitzenlänge</source>
+        <translation>Longitud de punta</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Symbol mit Farbe füllen</source>
+        <translation>Rellenar símbolo con color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2091,7 +2210,7 @@
     </message>
     <message>
         <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
-        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2371,7 @@
     </message>
     <message>
         <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
-        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,19 @@
 #include "composition/fPicInPic.h"
 
 #include "composition/fPicInPicRGBALoader.h"
+#include "composition/fSelectSymbol.h"
+#include "fx/PicInPicSymbol.h"
 #include "fx/PicInPicObject.h"
+#include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -17,6 +22,10 @@
 namespace composition {
 
 namespace {
+
+// The gallery's rows and thumbnail column.
+constexpr int kGalleryRow = 80;
+constexpr int kThumbnailColumn = 75;
 
 QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
 {
@@ -29,12 +38,13 @@ QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
 
 } // namespace
 
-TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
-                             QWidget* parent)
+TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode, const PicInPicFolders& folders,
+                             const widgets::ToolLook& look, QWidget* parent)
     : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ImgView(new widgets::LayeredView)
     , scene_(ImgView->picture())
-    , masksFolder_(masksFolder)
+    , mode_(mode)
+    , folders_(folders)
 {
     setObjectName(QStringLiteral("PicInPicForm"));
     ImgView->setParent(panel());
@@ -73,6 +83,13 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
 
     InsertPictureButton = addButton("InsertPictureButton", EnterKey::LeftToDefault);
     InsertEffectPictureButton = addButton("InsertEffectPictureButton", EnterKey::LeftToDefault);
+    InsertClipartButton = addButton("InsertClipartButton", EnterKey::LeftToDefault);
+    InsertSymbolButton = addButton("InsertSymbolButton", EnterKey::LeftToDefault);
+    ClipartList = new QListWidget(panel());
+    ClipartList->setObjectName(QStringLiteral("ClipartList"));
+    ClipartList->setIconSize(QSize(kThumbnailColumn, kGalleryRow - 4));
+    ClipartList->setUniformItemSizes(true);
+    ClipartList->setFixedWidth(260);
     OKButton = addButton("OKButton", EnterKey::Presses);
     CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
 
@@ -87,11 +104,14 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
     bars->addWidget(TransparencyBar, 1);
     bars->addWidget(RotationBar, 1);
     content->addLayout(bars);
-    content->addWidget(ImgView, 1);
-    content->addLayout(buttonRow({InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
+    auto* body = new QHBoxLayout;
+    body->addWidget(ClipartList);
+    body->addWidget(ImgView, 1);
+    content->addLayout(body, 1);
+    content->addLayout(buttonRow({InsertClipartButton, InsertSymbolButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
-    QWidget* previous = InsertPictureButton;
-    for (QWidget* next : std::initializer_list<QWidget*>{InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+    QWidget* previous = ClipartList;
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertSymbolButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
                                                          RotationSlider, OKButton, CancelButton}) {
         setTabOrder(previous, next);
@@ -100,6 +120,21 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
 
     connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
     connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
+    connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
+    connect(InsertSymbolButton, &QPushButton::clicked, this, &TPicInPicForm::InsertSymbolClick);
+    connect(ClipartList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
+    connect(ClipartList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
+
+    const bool cliparts = mode_ == PicInPicMode::Cliparts;
+    ClipartList->setVisible(cliparts);
+    InsertClipartButton->setVisible(cliparts);
+    InsertSymbolButton->setVisible(mode_ == PicInPicMode::Symbols);
+    InsertPictureButton->setVisible(mode_ == PicInPicMode::Pictures);
+    InsertEffectPictureButton->setVisible(mode_ == PicInPicMode::Pictures);
+    if (cliparts)
+        fillGallery();
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
     const std::pair<QPushButton*, void (PicInPicScene::*)()> commands[] = {
         {TurnRightButton, &PicInPicScene::turnRight}, {TurnHalfButton, &PicInPicScene::turnHalf},
@@ -128,12 +163,22 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
 
 QString TPicInPicForm::ownTitle() const
 {
+    switch (mode_) {
+    case PicInPicMode::Cliparts:
+        return tr("Clipart einfügen");
+    case PicInPicMode::Symbols:
+        return tr("Symbole einfügen");
+    case PicInPicMode::Pictures:
+        break;
+    }
     return tr("Bild in Bild zeichnen");
 }
 
 void TPicInPicForm::retranslateUi()
 {
-    SelectionLabel->setText(tr("Ausgewähltes Bild -->"));
+    SelectionLabel->setText(mode_ == PicInPicMode::Cliparts  ? tr("Ausgewähltes Clipart -->")
+                            : mode_ == PicInPicMode::Symbols ? tr("Ausgewähltes Symbol -->")
+                                                             : tr("Ausgewähltes Bild -->"));
     TurnRightButton->setText(tr("Bild 90° nach rechts drehen"));
     TurnHalfButton->setText(tr("Bild 180° drehen"));
     MirrorButton->setText(tr("Bild vertikal spiegeln"));
@@ -145,12 +190,20 @@ void TPicInPicForm::retranslateUi()
     RotationLabel->setText(tr("Rotation: "));
     InsertPictureButton->setText(tr("Weiteres Bild"));
     InsertEffectPictureButton->setText(tr("Weiteres Bild mit Effekt"));
+    InsertClipartButton->setText(tr("Clipart"));
+    InsertSymbolButton->setText(tr("Symbole"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
 }
 
 void TPicInPicForm::prepareShowing()
 {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (mode_ == PicInPicMode::Cliparts && cliparts_.empty())
+            widgets::DialogService::instance().warning(
+                this, windowTitle(), tr("ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: ") + folders_.cliparts);
+    }
     ImgView->fitToView();
     updateControls();
     OKButton->setFocus();
@@ -186,15 +239,67 @@ void TPicInPicForm::InsertPictureClick()
 
 void TPicInPicForm::InsertEffectPictureClick()
 {
-    TPicInPicRGBALoaderForm loader(masksFolder_, look(), this);
+    TPicInPicRGBALoaderForm loader(folders_.masks, look(), this);
     if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
         return;
     insert(loader.photo(), &loader.mask());
 }
 
-void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask)
+void TPicInPicForm::fillGallery()
 {
-    const int number = scene_.insertObject(colour, mask);
+    const widgets::WaitCursor wait;
+    cliparts_ = listCliparts(folders_.cliparts);
+    for (const ClipartEntry& clipart : cliparts_) {
+        const QImage thumbnail(clipart.thumbnail);
+        auto* item = new QListWidgetItem(
+            QPixmap::fromImage(thumbnail.scaled(ClipartList->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+            clipart.group.isEmpty() ? clipart.stem : clipart.group + QLatin1Char('/') + clipart.stem, ClipartList);
+        item->setToolTip(QDir::toNativeSeparators(clipart.picture));
+        item->setSizeHint(QSize(ClipartList->width() - 24, kGalleryRow));
+    }
+}
+
+void TPicInPicForm::InsertClipartClick()
+{
+    widgets::DialogService::instance().information(this, windowTitle(),
+                                                   tr("Bitte klicken Sie auf ein Clipart, um es einzufügen!"));
+}
+
+void TPicInPicForm::insertClipart(int n)
+{
+    if (n < 0 || n >= int(cliparts_.size()))
+        return;
+    imaging::Picture colour;
+    imaging::Picture mask;
+    try {
+        const widgets::WaitCursor wait;
+        colour = fx::loadObjectPicture(cliparts_[n].picture);
+        mask = imaging::loadPicture(cliparts_[n].mask, 24);
+    } catch (const std::exception& error) {
+        widgets::DialogService::instance().warning(
+            this, windowTitle(), tr("Das Clipart konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    insert(colour, &mask);
+}
+
+void TPicInPicForm::InsertSymbolClick()
+{
+    TSelectSymbolForm symbols(look(), this);
+    if (widgets::DialogService::instance().runModal(&symbols) != QDialog::Accepted)
+        return;
+    const fx::SymbolParameters parameters = symbols.parameters();
+    fx::SymbolPictures symbol;
+    {
+        const widgets::WaitCursor wait;
+        symbol = fx::drawSymbol(parameters);
+    }
+    insert(symbol.colour, &symbol.mask, fx::symbolUsesCanvas(parameters.shape));
+}
+
+void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas)
+{
+    const int number = scene_.insertObject(colour, mask, onCanvas);
     ImgView->pictureChanged();
     ImgView->setCurrentLayer(number);
     selectObject(number);

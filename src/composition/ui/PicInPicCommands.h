@@ -1,5 +1,5 @@
 #pragma once
-// "Bild in Bild zeichnen" in the editor.
+// "Bild in Bild zeichnen", "Cliparts einfügen" and "Symbole und Linien" in the editor.
 
 namespace editor {
 class ToolRegistry;
