@@ -999,6 +999,45 @@
     </message>
 </context>
 <context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Shadow colour</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Shadow distance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Your text</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1107,6 +1146,22 @@
     <message>
         <source>Das Clipart konnte nicht geladen werden (%1).</source>
         <translation>The clip art could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insert objects</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Selected object --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

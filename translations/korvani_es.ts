@@ -999,6 +999,45 @@
     </message>
 </context>
 <context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Color de sombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distancia de la sombra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Su texto</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1107,6 +1146,22 @@
     <message>
         <source>Das Clipart konnte nicht geladen werden (%1).</source>
         <translation>No se pudo cargar la imagen prediseñada (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insertar objetos</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Objeto seleccionado --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,45 @@
     </message>
 </context>
 <context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distance de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Votre texte</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1107,6 +1146,22 @@
     <message>
         <source>Das Clipart konnte nicht geladen werden (%1).</source>
         <translation>Le clipart n&apos;a pas pu être chargé (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insérer des objets</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Objet sélectionné --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,45 @@
     </message>
 </context>
 <context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Colore dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Carattere:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distanza dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Il tuo testo</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1107,6 +1146,22 @@
     <message>
         <source>Das Clipart konnte nicht geladen werden (%1).</source>
         <translation>Impossibile caricare la clipart (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Inserisci oggetti</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Oggetto selezionato --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>

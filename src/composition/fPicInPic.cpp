@@ -1,14 +1,17 @@
 #include "composition/fPicInPic.h"
 
+#include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
 #include "fx/PicInPicSymbol.h"
+#include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
 #include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,6 +88,10 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     InsertEffectPictureButton = addButton("InsertEffectPictureButton", EnterKey::LeftToDefault);
     InsertClipartButton = addButton("InsertClipartButton", EnterKey::LeftToDefault);
     InsertSymbolButton = addButton("InsertSymbolButton", EnterKey::LeftToDefault);
+    InsertTextButton = addButton("InsertTextButton", EnterKey::LeftToDefault);
+    HeadingLabel = addHeading("HeadingLabel", 1.3);
+    ExpertBox = new QCheckBox(panel());
+    ExpertBox->setObjectName(QStringLiteral("ExpertBox"));
     ClipartList = new QListWidget(panel());
     ClipartList->setObjectName(QStringLiteral("ClipartList"));
     ClipartList->setIconSize(QSize(kThumbnailColumn, kGalleryRow - 4));
@@ -94,6 +101,11 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
 
     auto* content = addContentLayout();
+    auto* head = new QHBoxLayout;
+    head->addWidget(HeadingLabel);
+    head->addStretch();
+    head->addWidget(ExpertBox);
+    content->addLayout(head);
     auto* tools = new QHBoxLayout;
     tools->addWidget(SelectionLabel);
     for (QPushButton* b : {TurnRightButton, TurnHalfButton, MirrorButton, FlipButton, LowerButton, RaiseButton, RemoveButton})
@@ -108,12 +120,12 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     body->addWidget(ClipartList);
     body->addWidget(ImgView, 1);
     content->addLayout(body, 1);
-    content->addLayout(buttonRow({InsertClipartButton, InsertSymbolButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
+    content->addLayout(buttonRow({InsertClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
     QWidget* previous = ClipartList;
-    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertSymbolButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
-                                                         RotationSlider, OKButton, CancelButton}) {
+                                                         RotationSlider, ExpertBox, OKButton, CancelButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -122,19 +134,14 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
     connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
     connect(InsertSymbolButton, &QPushButton::clicked, this, &TPicInPicForm::InsertSymbolClick);
+    connect(InsertTextButton, &QPushButton::clicked, this, &TPicInPicForm::InsertTextClick);
+    connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
     connect(ClipartList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
     connect(ClipartList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
 
-    const bool cliparts = mode_ == PicInPicMode::Cliparts;
-    ClipartList->setVisible(cliparts);
-    InsertClipartButton->setVisible(cliparts);
-    InsertSymbolButton->setVisible(mode_ == PicInPicMode::Symbols);
-    InsertPictureButton->setVisible(mode_ == PicInPicMode::Pictures);
-    InsertEffectPictureButton->setVisible(mode_ == PicInPicMode::Pictures);
-    if (cliparts)
-        fillGallery();
+    ExpertBox->setVisible(mode_ != PicInPicMode::Collage);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
     const std::pair<QPushButton*, void (PicInPicScene::*)()> commands[] = {
         {TurnRightButton, &PicInPicScene::turnRight}, {TurnHalfButton, &PicInPicScene::turnHalf},
@@ -158,16 +165,39 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     finishBuilding();
+    showMode();
     updateControls();
+}
+
+PicInPicMode TPicInPicForm::mode() const
+{
+    return ExpertBox->isChecked() ? PicInPicMode::Collage : mode_;
+}
+
+void TPicInPicForm::showMode()
+{
+    const PicInPicMode shown = mode();
+    const bool all = shown == PicInPicMode::Collage;
+    const bool cliparts = all || shown == PicInPicMode::Cliparts;
+    ClipartList->setVisible(cliparts);
+    InsertClipartButton->setVisible(cliparts);
+    InsertSymbolButton->setVisible(all || shown == PicInPicMode::Symbols);
+    InsertPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
+    InsertEffectPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
+    retranslateUi();
+    if (cliparts && !galleryFilled_ && isVisible())
+        fillGallery();
 }
 
 QString TPicInPicForm::ownTitle() const
 {
-    switch (mode_) {
+    switch (mode()) {
     case PicInPicMode::Cliparts:
         return tr("Clipart einfügen");
     case PicInPicMode::Symbols:
         return tr("Symbole einfügen");
+    case PicInPicMode::Collage:
+        return tr("Objekte einfügen");
     case PicInPicMode::Pictures:
         break;
     }
@@ -176,9 +206,14 @@ QString TPicInPicForm::ownTitle() const
 
 void TPicInPicForm::retranslateUi()
 {
-    SelectionLabel->setText(mode_ == PicInPicMode::Cliparts  ? tr("Ausgewähltes Clipart -->")
-                            : mode_ == PicInPicMode::Symbols ? tr("Ausgewähltes Symbol -->")
+    const PicInPicMode shown = mode();
+    HeadingLabel->setText(ownTitle());
+    SelectionLabel->setText(shown == PicInPicMode::Cliparts  ? tr("Ausgewähltes Clipart -->")
+                            : shown == PicInPicMode::Symbols ? tr("Ausgewähltes Symbol -->")
+                            : shown == PicInPicMode::Collage ? tr("Ausgewähltes Objekt -->")
                                                              : tr("Ausgewähltes Bild -->"));
+    ExpertBox->setText(tr("Experten Modus"));
+    InsertTextButton->setText(tr("Text"));
     TurnRightButton->setText(tr("Bild 90° nach rechts drehen"));
     TurnHalfButton->setText(tr("Bild 180° drehen"));
     MirrorButton->setText(tr("Bild vertikal spiegeln"));
@@ -198,12 +233,8 @@ void TPicInPicForm::retranslateUi()
 
 void TPicInPicForm::prepareShowing()
 {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        if (mode_ == PicInPicMode::Cliparts && cliparts_.empty())
-            widgets::DialogService::instance().warning(
-                this, windowTitle(), tr("ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: ") + folders_.cliparts);
-    }
+    if (!galleryFilled_ && ClipartList->isVisibleTo(this))
+        fillGallery();
     ImgView->fitToView();
     updateControls();
     OKButton->setFocus();
@@ -247,8 +278,14 @@ void TPicInPicForm::InsertEffectPictureClick()
 
 void TPicInPicForm::fillGallery()
 {
+    galleryFilled_ = true;
     const widgets::WaitCursor wait;
     cliparts_ = listCliparts(folders_.cliparts);
+    if (cliparts_.empty()) {
+        widgets::DialogService::instance().warning(
+            this, windowTitle(), tr("ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: ") + folders_.cliparts);
+        return;
+    }
     for (const ClipartEntry& clipart : cliparts_) {
         const QImage thumbnail(clipart.thumbnail);
         auto* item = new QListWidgetItem(
@@ -295,6 +332,19 @@ void TPicInPicForm::InsertSymbolClick()
         symbol = fx::drawSymbol(parameters);
     }
     insert(symbol.colour, &symbol.mask, fx::symbolUsesCanvas(parameters.shape));
+}
+
+void TPicInPicForm::InsertTextClick()
+{
+    TPicInPicFontForm font(folders_.userData, look(), this);
+    if (widgets::DialogService::instance().runModal(&font) != QDialog::Accepted)
+        return;
+    fx::TextObjectPictures text;
+    {
+        const widgets::WaitCursor wait;
+        text = fx::drawTextObject(font.parameters());
+    }
+    insert(text.colour, &text.mask);
 }
 
 void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas)

@@ -1,7 +1,8 @@
 #pragma once
 // The picture-in-picture window. Its mode says what the user inserts: clip-art from the gallery
 // ("Cliparts einfügen"), further photos, plain or shaped by an effect mask ("Bild in Bild
-// zeichnen"), or symbols and lines ("Symbole und Linien"). The objects lie over the working picture; the user
+// zeichnen"), symbols and lines ("Symbole und Linien"), or all of them ("Collagen erstellen", or
+// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the working picture; the user
 // moves and resizes with the mouse (corner handles), turns, mirrors, stacks, removes and makes
 // transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
 // whether to keep the changes.
@@ -14,6 +15,7 @@
 #include "composition/PicInPicScene.h"
 #include "widgets/ui/ToolWindowShell.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -28,12 +30,13 @@ class LayeredView;
 namespace composition {
 
 // The editor buttons' modes; the numbers are the ones the editor hands over.
-enum class PicInPicMode { Cliparts = 0, Pictures = 1, Symbols = 2 };
+enum class PicInPicMode { Cliparts = 0, Pictures = 1, Symbols = 2, Collage = 3 };
 
 // Where the window finds its data in the program folder.
 struct PicInPicFolders {
     QString masks;    // effect masks for "Weiteres Bild mit Effekt"
     QString cliparts; // the clip-art gallery
+    QString userData; // where the text objects' settings are kept
 };
 
 class TPicInPicForm : public widgets::ToolWindowShell {
@@ -42,7 +45,8 @@ public:
     TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode, const PicInPicFolders& folders,
                   const widgets::ToolLook& look, QWidget* parent = nullptr);
 
-    PicInPicMode mode() const { return mode_; }
+    // The mode the window shows: the collage while "Experten Modus" is ticked.
+    PicInPicMode mode() const;
     const std::vector<ClipartEntry>& cliparts() const { return cliparts_; }
 
     // The merged picture once the window closed with OK; null otherwise.
@@ -55,6 +59,8 @@ public:
     void InsertEffectPictureClick();
     // "Symbole".
     void InsertSymbolClick();
+    // "Text".
+    void InsertTextClick();
     // "Clipart": only says how to insert one.
     void InsertClipartClick();
     // Inserts clip-art n of the gallery with its mask.
@@ -81,7 +87,10 @@ public:
     QPushButton* InsertEffectPictureButton;
     QPushButton* InsertClipartButton;
     QPushButton* InsertSymbolButton;
+    QPushButton* InsertTextButton;
     QListWidget* ClipartList;
+    QLabel* HeadingLabel;
+    QCheckBox* ExpertBox;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -99,12 +108,13 @@ private:
     void merge();
     void insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas = true);
     void fillGallery();
+    void showMode();
 
     PicInPicScene scene_;
     PicInPicMode mode_;
     PicInPicFolders folders_;
     std::vector<ClipartEntry> cliparts_;
-    bool shownBefore_ = false;
+    bool galleryFilled_ = false;
     imaging::Picture result_;
 };
 

@@ -17,8 +17,15 @@ void runPicInPic(editor::TBildModulForm& form, PicInPicMode mode)
     editor::EditorSession* session = form.session();
     if (!session || session->workingPicture().isNull())
         return;
+    if (mode == PicInPicMode::Collage) {
+        // A collage starts on a new picture; none made, no collage.
+        const std::size_t before = session->entries().size();
+        form.NeuesBildClick();
+        if (session->entries().size() <= before || session->workingPicture().isNull())
+            return;
+    }
     const PicInPicFolders folders{session->programFolder() + QStringLiteral("masks/"),
-                                  session->programFolder() + QStringLiteral("cliparts/")};
+                                  session->programFolder() + QStringLiteral("cliparts/"), session->userDataFolder()};
     const editor::HandOverResult result = editor::runPictureToolWindow(
         *session, editor::FileTool::PictureInPicture,
         [&](const imaging::Picture& picture) {
@@ -41,7 +48,8 @@ void registerPicInPicCommands(editor::ToolRegistry& tools)
 {
     const std::pair<const char*, PicInPicMode> commands[] = {{"BitBtnNew21", PicInPicMode::Pictures},
                                                              {"BitBtnNew22", PicInPicMode::Cliparts},
-                                                             {"BitBtnNew23", PicInPicMode::Symbols}};
+                                                             {"BitBtnNew23", PicInPicMode::Symbols},
+                                                             {"BitBtnNew24", PicInPicMode::Collage}};
     for (const auto& [command, mode] : commands)
         tools.addCommand({QLatin1String(command),
                           [mode](editor::TBildModulForm& form) { runPicInPic(form, mode); }, {}});

@@ -1,20 +1,27 @@
 // "Bild in Bild zeichnen" from the editor: a further photo placed and merged at half strength as
 // one undo step, the question on closing without OK, nothing handed back without objects;
 // "Cliparts einfügen": the gallery and its clip-art inserted with its mask; "Symbole und Linien":
-// symbols with their colours, unfilled ones open inside, the line without the diagonal canvas.
+// symbols with their colours, unfilled ones open inside, the line without the diagonal canvas;
+// "Experten Modus" and "Collagen erstellen": every kind of object on a new picture, text objects
+// with their kept settings.
 
 #include "editor/HandOverFixture.h"
 #include "editor/ui/EditorWindowFixture.h"
 
 #include "composition/fPicInPic.h"
+#include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
 
+#include "app/IniFile.h"
+
 #include <QAction>
+#include <QLineEdit>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -232,6 +239,17 @@ TEST_F(PicInPicWindowTest, SymbolsTakeTheirShapeColoursAndFill)
 
         form.InsertSymbolButton->click(); // Abbrechen inserts nothing
         EXPECT_EQ(form.scene().picture().layerCount(), 2);
+
+        // "Experten Modus" offers everything (and finds no clip-art here), unticked the symbols again.
+        EXPECT_FALSE(form.InsertPictureButton->isVisible());
+        form.ExpertBox->click();
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Objekte einfügen"));
+        EXPECT_TRUE(form.InsertPictureButton->isVisible());
+        EXPECT_TRUE(form.ClipartList->isVisible());
+        EXPECT_TRUE(form.InsertSymbolButton->isVisible());
+        form.ExpertBox->click();
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Symbole einfügen"));
+        EXPECT_FALSE(form.InsertPictureButton->isVisible());
         QTest::keyClick(&form, Qt::Key_Return);
     });
     dialogs().queueModal([](QDialog* d) {
@@ -253,9 +271,62 @@ TEST_F(PicInPicWindowTest, SymbolsTakeTheirShapeColoursAndFill)
         QTest::keyClick(symbols, Qt::Key_Return);
     });
     dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    dialogs().queueMessage(widgets::DialogKind::Warning);
     action("BitBtnNew23")->trigger();
     EXPECT_TRUE(session().canUndo());
     EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
+TEST_F(PicInPicWindowTest, CollageStartsOnANewPictureWithTextObjects)
+{
+    openPicture();
+    const QString ini = session().userDataFolder() + QStringLiteral("text_picinpic.ini");
+
+    // No new picture, no collage.
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    action("BitBtnNew24")->trigger();
+    EXPECT_EQ(session().entries().size(), 1u);
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }); // "Neues Bild" 1024 x 768
+    dialogs().queueColour(QColor(255, 255, 255));
+    user([](TPicInPicForm& form) {
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Objekte einfügen"));
+        EXPECT_FALSE(form.ExpertBox->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{form.InsertClipartButton, form.InsertSymbolButton,
+                                                          form.InsertTextButton, form.InsertPictureButton,
+                                                          form.InsertEffectPictureButton, form.ClipartList})
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        form.InsertTextButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        form.InsertTextButton->click(); // Abbrechen inserts nothing
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Warning); // no clip-art installed here
+    dialogs().queueModal([](QDialog* d) {
+        auto* font = qobject_cast<composition::TPicInPicFontForm*>(d);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->TextEdit->text(), QStringLiteral("Ihr Text"));
+        font->TextEdit->clear(); // empty becomes "Ihr Text"
+        font->ShadowEdit->setText(QStringLiteral("x"));
+        font->ShadowEdit->editingFinished();
+        EXPECT_EQ(font->ShadowEdit->text(), QStringLiteral("4"));
+        EXPECT_EQ(font->parameters().text, QStringLiteral("Ihr Text"));
+        font->FontColourButton->click();
+        QTest::keyClick(font->TextEdit, Qt::Key_Return); // Enter means OK
+    });
+    dialogs().queueColour(QColor(0, 0, 255));
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    action("BitBtnNew24")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+
+    ASSERT_EQ(session().entries().size(), 2u);
+    EXPECT_EQ(session().workingPicture().size(), QSize(1024, 768));
+    EXPECT_TRUE(session().canUndo());
+    const app::IniFile kept(ini);
+    EXPECT_EQ(kept.readInteger(QStringLiteral("Text"), QStringLiteral("Shadow"), -1), 4);
+    EXPECT_EQ(kept.readString(QStringLiteral("Text"), QStringLiteral("FontColor"), {}), QStringLiteral("0000FF"));
 }
 
 } // namespace
