@@ -999,6 +999,29 @@
     </message>
 </context>
 <context>
+    <name>composition::TOwnClipartsInfoForm</name>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Remarque importante</translation>
+    </message>
+    <message>
+        <source>NUR Cliparts im PNG-Format möglich!</source>
+        <translation>SEULS les cliparts au format PNG sont possibles !</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicFontForm</name>
     <message>
         <source>Schriftfarbe</source>
@@ -1162,6 +1185,10 @@
     <message>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Eigene Cliparts einfügen</source>
+        <translation>Insérer ses propres cliparts</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "composition/fPicInPic.h"
 
+#include "composition/OwnCliparts.h"
+#include "composition/fOwnClipartsInfo.h"
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
@@ -13,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,6 +93,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     InsertClipartButton = addButton("InsertClipartButton", EnterKey::LeftToDefault);
     InsertSymbolButton = addButton("InsertSymbolButton", EnterKey::LeftToDefault);
     InsertTextButton = addButton("InsertTextButton", EnterKey::LeftToDefault);
+    InsertOwnClipartButton = addButton("InsertOwnClipartButton", EnterKey::LeftToDefault);
     HeadingLabel = addHeading("HeadingLabel", 1.3);
     ExpertBox = new QCheckBox(panel());
     ExpertBox->setObjectName(QStringLiteral("ExpertBox"));
@@ -120,10 +125,10 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     body->addWidget(ClipartList);
     body->addWidget(ImgView, 1);
     content->addLayout(body, 1);
-    content->addLayout(buttonRow({InsertClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
+    content->addLayout(buttonRow({InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
     QWidget* previous = ClipartList;
-    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
                                                          RotationSlider, ExpertBox, OKButton, CancelButton}) {
         setTabOrder(previous, next);
@@ -135,6 +140,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
     connect(InsertSymbolButton, &QPushButton::clicked, this, &TPicInPicForm::InsertSymbolClick);
     connect(InsertTextButton, &QPushButton::clicked, this, &TPicInPicForm::InsertTextClick);
+    connect(InsertOwnClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertOwnClipartClick);
     connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
     connect(ClipartList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
@@ -181,6 +187,7 @@ void TPicInPicForm::showMode()
     const bool cliparts = all || shown == PicInPicMode::Cliparts;
     ClipartList->setVisible(cliparts);
     InsertClipartButton->setVisible(cliparts);
+    InsertOwnClipartButton->setVisible(cliparts);
     InsertSymbolButton->setVisible(all || shown == PicInPicMode::Symbols);
     InsertPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
     InsertEffectPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
@@ -214,6 +221,7 @@ void TPicInPicForm::retranslateUi()
                                                              : tr("Ausgewähltes Bild -->"));
     ExpertBox->setText(tr("Experten Modus"));
     InsertTextButton->setText(tr("Text"));
+    InsertOwnClipartButton->setText(tr("Eigene Cliparts einfügen"));
     TurnRightButton->setText(tr("Bild 90° nach rechts drehen"));
     TurnHalfButton->setText(tr("Bild 180° drehen"));
     MirrorButton->setText(tr("Bild vertikal spiegeln"));
@@ -304,14 +312,18 @@ void TPicInPicForm::InsertClipartClick()
 
 void TPicInPicForm::insertClipart(int n)
 {
-    if (n < 0 || n >= int(cliparts_.size()))
-        return;
+    if (n >= 0 && n < int(cliparts_.size()))
+        insertClipartFiles(cliparts_[n]);
+}
+
+void TPicInPicForm::insertClipartFiles(const ClipartEntry& clipart)
+{
     imaging::Picture colour;
     imaging::Picture mask;
     try {
         const widgets::WaitCursor wait;
-        colour = fx::loadObjectPicture(cliparts_[n].picture);
-        mask = imaging::loadPicture(cliparts_[n].mask, 24);
+        colour = fx::loadObjectPicture(clipart.picture);
+        mask = imaging::loadPicture(clipart.mask, 24);
     } catch (const std::exception& error) {
         widgets::DialogService::instance().warning(
             this, windowTitle(), tr("Das Clipart konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
@@ -332,6 +344,33 @@ void TPicInPicForm::InsertSymbolClick()
         symbol = fx::drawSymbol(parameters);
     }
     insert(symbol.colour, &symbol.mask, fx::symbolUsesCanvas(parameters.shape));
+}
+
+void TPicInPicForm::InsertOwnClipartClick()
+{
+    auto& dialogs = widgets::DialogService::instance();
+    if (ownClipartsNoticeWanted(folders_.userData)) {
+        TOwnClipartsInfoForm notice(folders_.userData, look(), this);
+        if (dialogs.runModal(&notice) != QDialog::Accepted)
+            return;
+    }
+    QString start = readOwnClipartsFolder(folders_.userData);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto png = dialogs.openFile(this, tr("Öffnen"), start, {QStringLiteral("*.PNG *.png")});
+    if (!png)
+        return;
+    ClipartEntry clipart;
+    try {
+        const widgets::WaitCursor wait;
+        clipart = importOwnClipart(*png, folders_.ownCliparts, ownClipartStem());
+    } catch (const std::exception& error) {
+        dialogs.warning(this, windowTitle(),
+                        tr("Das Clipart konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    insertClipartFiles(clipart);
+    writeOwnClipartsFolder(folders_.userData, QFileInfo(*png).absolutePath());
 }
 
 void TPicInPicForm::InsertTextClick()

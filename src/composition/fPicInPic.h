@@ -36,7 +36,8 @@ enum class PicInPicMode { Cliparts = 0, Pictures = 1, Symbols = 2, Collage = 3 }
 struct PicInPicFolders {
     QString masks;    // effect masks for "Weiteres Bild mit Effekt"
     QString cliparts; // the clip-art gallery
-    QString userData; // where the text objects' settings are kept
+    QString userData; // where the text objects' settings and the own clip-art's folder are kept
+    QString ownCliparts; // where the user's own clip-art is imported to
 };
 
 class TPicInPicForm : public widgets::ToolWindowShell {
@@ -61,6 +62,8 @@ public:
     void InsertSymbolClick();
     // "Text".
     void InsertTextClick();
+    // "Eigene Cliparts einfügen": a PNG of the user's as clip-art.
+    void InsertOwnClipartClick();
     // "Clipart": only says how to insert one.
     void InsertClipartClick();
     // Inserts clip-art n of the gallery with its mask.
@@ -88,6 +91,7 @@ public:
     QPushButton* InsertClipartButton;
     QPushButton* InsertSymbolButton;
     QPushButton* InsertTextButton;
+    QPushButton* InsertOwnClipartButton;
     QListWidget* ClipartList;
     QLabel* HeadingLabel;
     QCheckBox* ExpertBox;
@@ -107,6 +111,7 @@ private:
     void objectChanged();
     void merge();
     void insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas = true);
+    void insertClipartFiles(const ClipartEntry& clipart);
     void fillGallery();
     void showMode();
 

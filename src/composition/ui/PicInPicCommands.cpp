@@ -25,7 +25,8 @@ void runPicInPic(editor::TBildModulForm& form, PicInPicMode mode)
             return;
     }
     const PicInPicFolders folders{session->programFolder() + QStringLiteral("masks/"),
-                                  session->programFolder() + QStringLiteral("cliparts/"), session->userDataFolder()};
+                                  session->programFolder() + QStringLiteral("cliparts/"), session->userDataFolder(),
+                                  session->workTempFolder() + QStringLiteral("owncliparts/")};
     const editor::HandOverResult result = editor::runPictureToolWindow(
         *session, editor::FileTool::PictureInPicture,
         [&](const imaging::Picture& picture) {

@@ -3,12 +3,13 @@
 // "Cliparts einfügen": the gallery and its clip-art inserted with its mask; "Symbole und Linien":
 // symbols with their colours, unfilled ones open inside, the line without the diagonal canvas;
 // "Experten Modus" and "Collagen erstellen": every kind of object on a new picture, text objects
-// with their kept settings.
+// with their kept settings; the user's own PNG clip-art after its notice.
 
 #include "editor/HandOverFixture.h"
 #include "editor/ui/EditorWindowFixture.h"
 
 #include "composition/fPicInPic.h"
+#include "composition/fOwnClipartsInfo.h"
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
@@ -19,9 +20,11 @@
 #include "app/IniFile.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -327,6 +330,47 @@ TEST_F(PicInPicWindowTest, CollageStartsOnANewPictureWithTextObjects)
     const app::IniFile kept(ini);
     EXPECT_EQ(kept.readInteger(QStringLiteral("Text"), QStringLiteral("Shadow"), -1), 4);
     EXPECT_EQ(kept.readString(QStringLiteral("Text"), QStringLiteral("FontColor"), {}), QStringLiteral("0000FF"));
+}
+
+TEST_F(PicInPicWindowTest, OwnPngClipartKeepsItsTransparency)
+{
+    // Left half opaque red, right half transparent.
+    imaging::Picture png(40, 20, 32, qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            reinterpret_cast<QRgb*>(png.scanLine(y))[x] = qRgba(255, 0, 0, 255);
+    const QString file = dir_.filePath("mine/heart.png");
+    editortest::writePicture(file, png);
+    openPicture();
+    const QString userData = session().userDataFolder();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.InsertOwnClipartButton->isVisible());
+        form.InsertOwnClipartButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QImage& pixels = form.scene().picture().layer(1).pixels; // 45 x 45, the clip-art at (2, 12)
+        EXPECT_GT(qAlpha(pixels.pixel(8, 22)), 200);
+        EXPECT_GT(qRed(pixels.pixel(8, 22)), 200);
+        EXPECT_LT(qAlpha(pixels.pixel(36, 22)), 50);
+        form.InsertOwnClipartButton->click(); // notice not shown again; the dialog cancelled
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Warning); // no clip-art installed here
+    dialogs().queueModal([](QDialog* d) {
+        auto* notice = qobject_cast<composition::TOwnClipartsInfoForm*>(d);
+        ASSERT_NE(notice, nullptr);
+        notice->DontShowBox->setChecked(true);
+        QTest::keyClick(notice->DontShowBox, Qt::Key_Return); // Enter means "Weiter"
+    });
+    dialogs().queueOpenFile(file);
+    dialogs().queueOpenFile(QString());
+    action("BitBtnNew22")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_TRUE(QFile::exists(userData + "NoOwnClipartsInfoForm.ini"));
+    QFile folder(userData + "OwnClipartsPath.ini");
+    ASSERT_TRUE(folder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(folder.readLine()).trimmed(), QFileInfo(file).absolutePath());
 }
 
 } // namespace
