@@ -144,8 +144,6 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
     connect(ClipartList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
-    connect(ClipartList, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
 
     ExpertBox->setVisible(mode_ != PicInPicMode::Collage);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
