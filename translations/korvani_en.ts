@@ -1007,6 +1007,68 @@
     </message>
 </context>
 <context>
+    <name>composition::TOwnClipartsInfoForm</name>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Important note</translation>
+    </message>
+    <message>
+        <source>NUR Cliparts im PNG-Format möglich!</source>
+        <translation>ONLY clip art in PNG format is possible!</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Do not show this window again</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Shadow colour</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Shadow distance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Your text</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1079,6 +1141,62 @@
     <message>
         <source>Weiteres Bild mit Effekt</source>
         <translation>Another picture with effect</translation>
+    </message>
+    <message>
+        <source>Clipart einfügen</source>
+        <translation>Insert clip art</translation>
+    </message>
+    <message>
+        <source>Symbole einfügen</source>
+        <translation>Insert symbols</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Clipart --&gt;</source>
+        <translation>Selected clip art --&gt;</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Symbol --&gt;</source>
+        <translation>Selected symbol --&gt;</translation>
+    </message>
+    <message>
+        <source>Clipart</source>
+        <translation>Clip art</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: Not everything was installed! Path: </translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf ein Clipart, um es einzufügen!</source>
+        <translation>Please click a clip art to insert it!</translation>
+    </message>
+    <message>
+        <source>Das Clipart konnte nicht geladen werden (%1).</source>
+        <translation>The clip art could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insert objects</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Selected object --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Eigene Cliparts einfügen</source>
+        <translation>Insert own clip art</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1299,89 @@
     <message>
         <source>Der Rahmen konnte nicht geladen werden (%1).</source>
         <translation>The frame could not be loaded (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TSelectSymbolForm</name>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Vieleck</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Runde Ecken</source>
+        <translation>Round corners</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Anzahl Spitzen</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Anzahl Ecken</source>
+        <translation>Number of corners</translation>
+    </message>
+    <message>
+        <source>Spitzenlänge</source>
+        <translation>Point length</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Symbol mit Farbe füllen</source>
+        <translation>Fill symbol with colour</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

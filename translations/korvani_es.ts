@@ -1007,6 +1007,68 @@
     </message>
 </context>
 <context>
+    <name>composition::TOwnClipartsInfoForm</name>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message>
+        <source>NUR Cliparts im PNG-Format möglich!</source>
+        <translation>¡SOLO es posible usar imágenes prediseñadas en formato PNG!</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>No volver a mostrar esta ventana</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Color de sombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distancia de la sombra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Su texto</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1079,6 +1141,62 @@
     <message>
         <source>Weiteres Bild mit Effekt</source>
         <translation>Otra imagen con efecto</translation>
+    </message>
+    <message>
+        <source>Clipart einfügen</source>
+        <translation>Insertar imagen prediseñada</translation>
+    </message>
+    <message>
+        <source>Symbole einfügen</source>
+        <translation>Insertar símbolos</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Clipart --&gt;</source>
+        <translation>Imagen prediseñada seleccionada --&gt;</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Symbol --&gt;</source>
+        <translation>Símbolo seleccionado --&gt;</translation>
+    </message>
+    <message>
+        <source>Clipart</source>
+        <translation>Imagen prediseñada</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf ein Clipart, um es einzufügen!</source>
+        <translation>¡Haga clic en una imagen prediseñada para insertarla!</translation>
+    </message>
+    <message>
+        <source>Das Clipart konnte nicht geladen werden (%1).</source>
+        <translation>No se pudo cargar la imagen prediseñada (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insertar objetos</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Objeto seleccionado --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Eigene Cliparts einfügen</source>
+        <translation>Insertar imágenes prediseñadas propias</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1299,89 @@
     <message>
         <source>Der Rahmen konnte nicht geladen werden (%1).</source>
         <translation>No se pudo cargar el marco (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TSelectSymbolForm</name>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Vieleck</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Runde Ecken</source>
+        <translation>Esquinas redondeadas</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Anzahl Spitzen</source>
+        <translation>Número de puntas</translation>
+    </message>
+    <message>
+        <source>Anzahl Ecken</source>
+        <translation>Número de esquinas</translation>
+    </message>
+    <message>
+        <source>Spitzenlänge</source>
+        <translation>Longitud de punta</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Symbol mit Farbe füllen</source>
+        <translation>Rellenar símbolo con color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2305,7 @@
     </message>
     <message>
         <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
-        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2466,7 @@
     </message>
     <message>
         <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
-        <translation>ERROR: ¡No se instaló todo! Ruta: </translation>
+        <translation>ERROR: ¡No se ha instalado todo! Ruta: </translation>
     </message>
 </context>
 <context>

@@ -1007,6 +1007,68 @@
     </message>
 </context>
 <context>
+    <name>composition::TOwnClipartsInfoForm</name>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Remarque importante</translation>
+    </message>
+    <message>
+        <source>NUR Cliparts im PNG-Format möglich!</source>
+        <translation>SEULS les cliparts au format PNG sont possibles !</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distance de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Votre texte</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1079,6 +1141,62 @@
     <message>
         <source>Weiteres Bild mit Effekt</source>
         <translation>Autre image avec effet</translation>
+    </message>
+    <message>
+        <source>Clipart einfügen</source>
+        <translation>Insérer un clipart</translation>
+    </message>
+    <message>
+        <source>Symbole einfügen</source>
+        <translation>Insérer des symboles</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Clipart --&gt;</source>
+        <translation>Clipart sélectionné --&gt;</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Symbol --&gt;</source>
+        <translation>Symbole sélectionné --&gt;</translation>
+    </message>
+    <message>
+        <source>Clipart</source>
+        <translation>Clipart</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERREUR : tout n&apos;a pas été installé ! Chemin : </translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf ein Clipart, um es einzufügen!</source>
+        <translation>Veuillez cliquer sur un clipart pour l&apos;insérer !</translation>
+    </message>
+    <message>
+        <source>Das Clipart konnte nicht geladen werden (%1).</source>
+        <translation>Le clipart n&apos;a pas pu être chargé (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Insérer des objets</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Objet sélectionné --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Eigene Cliparts einfügen</source>
+        <translation>Insérer ses propres cliparts</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1299,89 @@
     <message>
         <source>Der Rahmen konnte nicht geladen werden (%1).</source>
         <translation>Impossible de charger le cadre (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TSelectSymbolForm</name>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur de ligne</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Vieleck</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Runde Ecken</source>
+        <translation>Coins arrondis</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Anzahl Spitzen</source>
+        <translation>Nombre de pointes</translation>
+    </message>
+    <message>
+        <source>Anzahl Ecken</source>
+        <translation>Nombre de coins</translation>
+    </message>
+    <message>
+        <source>Spitzenlänge</source>
+        <translation>Longueur de pointe</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Épaisseur de ligne</translation>
+    </message>
+    <message>
+        <source>Symbol mit Farbe füllen</source>
+        <translation>Remplir le symbole de couleur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -1007,6 +1007,68 @@
     </message>
 </context>
 <context>
+    <name>composition::TOwnClipartsInfoForm</name>
+    <message>
+        <source>Wichtiger Hinweis</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message>
+        <source>NUR Cliparts im PNG-Format möglich!</source>
+        <translation>Sono possibili SOLO clipart in formato PNG!</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Non mostrare più questa finestra</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TPicInPicFontForm</name>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe</source>
+        <translation>Colore dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Carattere:</translation>
+    </message>
+    <message>
+        <source>Schattenabstand</source>
+        <translation>Distanza dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ihr Text</source>
+        <translation>Il tuo testo</translation>
+    </message>
+</context>
+<context>
     <name>composition::TPicInPicForm</name>
     <message>
         <source>Bild in Bild zeichnen</source>
@@ -1079,6 +1141,62 @@
     <message>
         <source>Weiteres Bild mit Effekt</source>
         <translation>Altra immagine con effetto</translation>
+    </message>
+    <message>
+        <source>Clipart einfügen</source>
+        <translation>Inserisci clipart</translation>
+    </message>
+    <message>
+        <source>Symbole einfügen</source>
+        <translation>Inserisci simboli</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Clipart --&gt;</source>
+        <translation>Clipart selezionata --&gt;</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Symbol --&gt;</source>
+        <translation>Simbolo selezionato --&gt;</translation>
+    </message>
+    <message>
+        <source>Clipart</source>
+        <translation>Clipart</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: </source>
+        <translation>ERRORE: non è stato installato tutto! Percorso: </translation>
+    </message>
+    <message>
+        <source>Bitte klicken Sie auf ein Clipart, um es einzufügen!</source>
+        <translation>Fare clic su una clipart per inserirla!</translation>
+    </message>
+    <message>
+        <source>Das Clipart konnte nicht geladen werden (%1).</source>
+        <translation>Impossibile caricare la clipart (%1).</translation>
+    </message>
+    <message>
+        <source>Objekte einfügen</source>
+        <translation>Inserisci oggetti</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Objekt --&gt;</source>
+        <translation>Oggetto selezionato --&gt;</translation>
+    </message>
+    <message>
+        <source>Experten Modus</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Eigene Cliparts einfügen</source>
+        <translation>Inserisci clipart personali</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1299,89 @@
     <message>
         <source>Der Rahmen konnte nicht geladen werden (%1).</source>
         <translation>Impossibile caricare la cornice (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>composition::TSelectSymbolForm</name>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Colore linea</translation>
+    </message>
+    <message>
+        <source>Füllfarbe</source>
+        <translation>Colore di riempimento</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Stella</translation>
+    </message>
+    <message>
+        <source>Vieleck</source>
+        <translation>Poligono</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangolo</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Runde Ecken</source>
+        <translation>Angoli arrotondati</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Anzahl Spitzen</source>
+        <translation>Numero di punte</translation>
+    </message>
+    <message>
+        <source>Anzahl Ecken</source>
+        <translation>Numero di angoli</translation>
+    </message>
+    <message>
+        <source>Spitzenlänge</source>
+        <translation>Lunghezza punta</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message>
+        <source>Symbol mit Farbe füllen</source>
+        <translation>Riempi simbolo con colore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,26 @@
 #include "composition/fPicInPic.h"
 
+#include "composition/OwnCliparts.h"
+#include "composition/fOwnClipartsInfo.h"
+#include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
+#include "composition/fSelectSymbol.h"
+#include "fx/PicInPicSymbol.h"
+#include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
+#include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -17,6 +29,10 @@
 namespace composition {
 
 namespace {
+
+// The gallery's rows and thumbnail column.
+constexpr int kGalleryRow = 80;
+constexpr int kThumbnailColumn = 75;
 
 QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
 {
@@ -29,12 +45,13 @@ QSlider* makeSlider(QWidget* parent, const char* name, int maximum)
 
 } // namespace
 
-TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
-                             QWidget* parent)
+TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode, const PicInPicFolders& folders,
+                             const widgets::ToolLook& look, QWidget* parent)
     : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ImgView(new widgets::LayeredView)
     , scene_(ImgView->picture())
-    , masksFolder_(masksFolder)
+    , mode_(mode)
+    , folders_(folders)
 {
     setObjectName(QStringLiteral("PicInPicForm"));
     ImgView->setParent(panel());
@@ -73,10 +90,27 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
 
     InsertPictureButton = addButton("InsertPictureButton", EnterKey::LeftToDefault);
     InsertEffectPictureButton = addButton("InsertEffectPictureButton", EnterKey::LeftToDefault);
+    InsertClipartButton = addButton("InsertClipartButton", EnterKey::LeftToDefault);
+    InsertSymbolButton = addButton("InsertSymbolButton", EnterKey::LeftToDefault);
+    InsertTextButton = addButton("InsertTextButton", EnterKey::LeftToDefault);
+    InsertOwnClipartButton = addButton("InsertOwnClipartButton", EnterKey::LeftToDefault);
+    HeadingLabel = addHeading("HeadingLabel", 1.3);
+    ExpertBox = new QCheckBox(panel());
+    ExpertBox->setObjectName(QStringLiteral("ExpertBox"));
+    ClipartList = new QListWidget(panel());
+    ClipartList->setObjectName(QStringLiteral("ClipartList"));
+    ClipartList->setIconSize(QSize(kThumbnailColumn, kGalleryRow - 4));
+    ClipartList->setUniformItemSizes(true);
+    ClipartList->setFixedWidth(260);
     OKButton = addButton("OKButton", EnterKey::Presses);
     CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
 
     auto* content = addContentLayout();
+    auto* head = new QHBoxLayout;
+    head->addWidget(HeadingLabel);
+    head->addStretch();
+    head->addWidget(ExpertBox);
+    content->addLayout(head);
     auto* tools = new QHBoxLayout;
     tools->addWidget(SelectionLabel);
     for (QPushButton* b : {TurnRightButton, TurnHalfButton, MirrorButton, FlipButton, LowerButton, RaiseButton, RemoveButton})
@@ -87,19 +121,31 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
     bars->addWidget(TransparencyBar, 1);
     bars->addWidget(RotationBar, 1);
     content->addLayout(bars);
-    content->addWidget(ImgView, 1);
-    content->addLayout(buttonRow({InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
+    auto* body = new QHBoxLayout;
+    body->addWidget(ClipartList);
+    body->addWidget(ImgView, 1);
+    content->addLayout(body, 1);
+    content->addLayout(buttonRow({InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
-    QWidget* previous = InsertPictureButton;
-    for (QWidget* next : std::initializer_list<QWidget*>{InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
+    QWidget* previous = ClipartList;
+    for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
-                                                         RotationSlider, OKButton, CancelButton}) {
+                                                         RotationSlider, ExpertBox, OKButton, CancelButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
     connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
     connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
+    connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
+    connect(InsertSymbolButton, &QPushButton::clicked, this, &TPicInPicForm::InsertSymbolClick);
+    connect(InsertTextButton, &QPushButton::clicked, this, &TPicInPicForm::InsertTextClick);
+    connect(InsertOwnClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertOwnClipartClick);
+    connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
+    connect(ClipartList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
+
+    ExpertBox->setVisible(mode_ != PicInPicMode::Collage);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
     const std::pair<QPushButton*, void (PicInPicScene::*)()> commands[] = {
         {TurnRightButton, &PicInPicScene::turnRight}, {TurnHalfButton, &PicInPicScene::turnHalf},
@@ -123,17 +169,57 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, const QString& mas
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     finishBuilding();
+    showMode();
     updateControls();
+}
+
+PicInPicMode TPicInPicForm::mode() const
+{
+    return ExpertBox->isChecked() ? PicInPicMode::Collage : mode_;
+}
+
+void TPicInPicForm::showMode()
+{
+    const PicInPicMode shown = mode();
+    const bool all = shown == PicInPicMode::Collage;
+    const bool cliparts = all || shown == PicInPicMode::Cliparts;
+    ClipartList->setVisible(cliparts);
+    InsertClipartButton->setVisible(cliparts);
+    InsertOwnClipartButton->setVisible(cliparts);
+    InsertSymbolButton->setVisible(all || shown == PicInPicMode::Symbols);
+    InsertPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
+    InsertEffectPictureButton->setVisible(all || shown == PicInPicMode::Pictures);
+    retranslateUi();
+    if (cliparts && !galleryFilled_ && isVisible())
+        fillGallery();
 }
 
 QString TPicInPicForm::ownTitle() const
 {
+    switch (mode()) {
+    case PicInPicMode::Cliparts:
+        return tr("Clipart einfügen");
+    case PicInPicMode::Symbols:
+        return tr("Symbole einfügen");
+    case PicInPicMode::Collage:
+        return tr("Objekte einfügen");
+    case PicInPicMode::Pictures:
+        break;
+    }
     return tr("Bild in Bild zeichnen");
 }
 
 void TPicInPicForm::retranslateUi()
 {
-    SelectionLabel->setText(tr("Ausgewähltes Bild -->"));
+    const PicInPicMode shown = mode();
+    HeadingLabel->setText(ownTitle());
+    SelectionLabel->setText(shown == PicInPicMode::Cliparts  ? tr("Ausgewähltes Clipart -->")
+                            : shown == PicInPicMode::Symbols ? tr("Ausgewähltes Symbol -->")
+                            : shown == PicInPicMode::Collage ? tr("Ausgewähltes Objekt -->")
+                                                             : tr("Ausgewähltes Bild -->"));
+    ExpertBox->setText(tr("Experten Modus"));
+    InsertTextButton->setText(tr("Text"));
+    InsertOwnClipartButton->setText(tr("Eigene Cliparts einfügen"));
     TurnRightButton->setText(tr("Bild 90° nach rechts drehen"));
     TurnHalfButton->setText(tr("Bild 180° drehen"));
     MirrorButton->setText(tr("Bild vertikal spiegeln"));
@@ -145,12 +231,16 @@ void TPicInPicForm::retranslateUi()
     RotationLabel->setText(tr("Rotation: "));
     InsertPictureButton->setText(tr("Weiteres Bild"));
     InsertEffectPictureButton->setText(tr("Weiteres Bild mit Effekt"));
+    InsertClipartButton->setText(tr("Clipart"));
+    InsertSymbolButton->setText(tr("Symbole"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
 }
 
 void TPicInPicForm::prepareShowing()
 {
+    if (!galleryFilled_ && ClipartList->isVisibleTo(this))
+        fillGallery();
     ImgView->fitToView();
     updateControls();
     OKButton->setFocus();
@@ -186,15 +276,117 @@ void TPicInPicForm::InsertPictureClick()
 
 void TPicInPicForm::InsertEffectPictureClick()
 {
-    TPicInPicRGBALoaderForm loader(masksFolder_, look(), this);
+    TPicInPicRGBALoaderForm loader(folders_.masks, look(), this);
     if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
         return;
     insert(loader.photo(), &loader.mask());
 }
 
-void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask)
+void TPicInPicForm::fillGallery()
 {
-    const int number = scene_.insertObject(colour, mask);
+    galleryFilled_ = true;
+    const widgets::WaitCursor wait;
+    cliparts_ = listCliparts(folders_.cliparts);
+    if (cliparts_.empty()) {
+        widgets::DialogService::instance().warning(
+            this, windowTitle(), tr("ERROR: Es wurden bei der Installation nicht alles mitgeliefert! Path: ") + folders_.cliparts);
+        return;
+    }
+    for (const ClipartEntry& clipart : cliparts_) {
+        const QImage thumbnail(clipart.thumbnail);
+        auto* item = new QListWidgetItem(
+            QPixmap::fromImage(thumbnail.scaled(ClipartList->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+            clipart.group.isEmpty() ? clipart.stem : clipart.group + QLatin1Char('/') + clipart.stem, ClipartList);
+        item->setToolTip(QDir::toNativeSeparators(clipart.picture));
+        item->setSizeHint(QSize(ClipartList->width() - 24, kGalleryRow));
+    }
+}
+
+void TPicInPicForm::InsertClipartClick()
+{
+    widgets::DialogService::instance().information(this, windowTitle(),
+                                                   tr("Bitte klicken Sie auf ein Clipart, um es einzufügen!"));
+}
+
+void TPicInPicForm::insertClipart(int n)
+{
+    if (n >= 0 && n < int(cliparts_.size()))
+        insertClipartFiles(cliparts_[n]);
+}
+
+void TPicInPicForm::insertClipartFiles(const ClipartEntry& clipart)
+{
+    imaging::Picture colour;
+    imaging::Picture mask;
+    try {
+        const widgets::WaitCursor wait;
+        colour = fx::loadObjectPicture(clipart.picture);
+        mask = imaging::loadPicture(clipart.mask, 24);
+    } catch (const std::exception& error) {
+        widgets::DialogService::instance().warning(
+            this, windowTitle(), tr("Das Clipart konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    insert(colour, &mask);
+}
+
+void TPicInPicForm::InsertSymbolClick()
+{
+    TSelectSymbolForm symbols(look(), this);
+    if (widgets::DialogService::instance().runModal(&symbols) != QDialog::Accepted)
+        return;
+    const fx::SymbolParameters parameters = symbols.parameters();
+    fx::SymbolPictures symbol;
+    {
+        const widgets::WaitCursor wait;
+        symbol = fx::drawSymbol(parameters);
+    }
+    insert(symbol.colour, &symbol.mask, fx::symbolUsesCanvas(parameters.shape));
+}
+
+void TPicInPicForm::InsertOwnClipartClick()
+{
+    auto& dialogs = widgets::DialogService::instance();
+    if (ownClipartsNoticeWanted(folders_.userData)) {
+        TOwnClipartsInfoForm notice(folders_.userData, look(), this);
+        if (dialogs.runModal(&notice) != QDialog::Accepted)
+            return;
+    }
+    QString start = readOwnClipartsFolder(folders_.userData);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto png = dialogs.openFile(this, tr("Öffnen"), start, {QStringLiteral("*.PNG *.png")});
+    if (!png)
+        return;
+    ClipartEntry clipart;
+    try {
+        const widgets::WaitCursor wait;
+        clipart = importOwnClipart(*png, folders_.ownCliparts, ownClipartStem());
+    } catch (const std::exception& error) {
+        dialogs.warning(this, windowTitle(),
+                        tr("Das Clipart konnte nicht geladen werden (%1).").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    insertClipartFiles(clipart);
+    writeOwnClipartsFolder(folders_.userData, QFileInfo(*png).absolutePath());
+}
+
+void TPicInPicForm::InsertTextClick()
+{
+    TPicInPicFontForm font(folders_.userData, look(), this);
+    if (widgets::DialogService::instance().runModal(&font) != QDialog::Accepted)
+        return;
+    fx::TextObjectPictures text;
+    {
+        const widgets::WaitCursor wait;
+        text = fx::drawTextObject(font.parameters());
+    }
+    insert(text.colour, &text.mask);
+}
+
+void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas)
+{
+    const int number = scene_.insertObject(colour, mask, onCanvas);
     ImgView->pictureChanged();
     ImgView->setCurrentLayer(number);
     selectObject(number);

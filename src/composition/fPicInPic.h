@@ -1,5 +1,8 @@
 #pragma once
-// "Bild in Bild zeichnen": further photos, plain or shaped by an effect mask, laid over the working picture as objects the user
+// The picture-in-picture window. Its mode says what the user inserts: clip-art from the gallery
+// ("Cliparts einfügen"), further photos, plain or shaped by an effect mask ("Bild in Bild
+// zeichnen"), symbols and lines ("Symbole und Linien"), or all of them ("Collagen erstellen", or
+// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the working picture; the user
 // moves and resizes with the mouse (corner handles), turns, mirrors, stacks, removes and makes
 // transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
 // whether to keep the changes.
@@ -8,10 +11,14 @@
 // picture's smaller side, and is selected; the rotation slider turns it from the picture it had
 // when it was selected.
 
+#include "composition/ClipartGallery.h"
 #include "composition/PicInPicScene.h"
 #include "widgets/ui/ToolWindowShell.h"
 
+class QCheckBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSlider;
 class QWidget;
@@ -22,12 +29,26 @@ class LayeredView;
 
 namespace composition {
 
+// The editor buttons' modes; the numbers are the ones the editor hands over.
+enum class PicInPicMode { Cliparts = 0, Pictures = 1, Symbols = 2, Collage = 3 };
+
+// Where the window finds its data in the program folder.
+struct PicInPicFolders {
+    QString masks;    // effect masks for "Weiteres Bild mit Effekt"
+    QString cliparts; // the clip-art gallery
+    QString userData; // where the text objects' settings and the own clip-art's folder are kept
+    QString ownCliparts; // where the user's own clip-art is imported to
+};
+
 class TPicInPicForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
-    // Effect masks for "Weiteres Bild mit Effekt" come from `masksFolder`.
-    TPicInPicForm(const imaging::Picture& picture, const QString& masksFolder, const widgets::ToolLook& look,
-                  QWidget* parent = nullptr);
+    TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode, const PicInPicFolders& folders,
+                  const widgets::ToolLook& look, QWidget* parent = nullptr);
+
+    // The mode the window shows: the collage while "Experten Modus" is ticked.
+    PicInPicMode mode() const;
+    const std::vector<ClipartEntry>& cliparts() const { return cliparts_; }
 
     // The merged picture once the window closed with OK; null otherwise.
     const imaging::Picture& result() const { return result_; }
@@ -37,6 +58,16 @@ public:
     void InsertPictureClick();
     // "Weiteres Bild mit Effekt".
     void InsertEffectPictureClick();
+    // "Symbole".
+    void InsertSymbolClick();
+    // "Text".
+    void InsertTextClick();
+    // "Eigene Cliparts einfügen": a PNG of the user's as clip-art.
+    void InsertOwnClipartClick();
+    // "Clipart": only says how to insert one.
+    void InsertClipartClick();
+    // Inserts clip-art n of the gallery with its mask.
+    void insertClipart(int n);
     // Follows the view's current layer.
     void selectObject(int number);
 
@@ -57,6 +88,13 @@ public:
     QSlider* RotationSlider;
     QPushButton* InsertPictureButton;
     QPushButton* InsertEffectPictureButton;
+    QPushButton* InsertClipartButton;
+    QPushButton* InsertSymbolButton;
+    QPushButton* InsertTextButton;
+    QPushButton* InsertOwnClipartButton;
+    QListWidget* ClipartList;
+    QLabel* HeadingLabel;
+    QCheckBox* ExpertBox;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -72,10 +110,16 @@ private:
     void updateControls();
     void objectChanged();
     void merge();
-    void insert(const imaging::Picture& colour, const imaging::Picture* mask);
+    void insert(const imaging::Picture& colour, const imaging::Picture* mask, bool onCanvas = true);
+    void insertClipartFiles(const ClipartEntry& clipart);
+    void fillGallery();
+    void showMode();
 
     PicInPicScene scene_;
-    QString masksFolder_;
+    PicInPicMode mode_;
+    PicInPicFolders folders_;
+    std::vector<ClipartEntry> cliparts_;
+    bool galleryFilled_ = false;
     imaging::Picture result_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// "Bild in Bild zeichnen" in the editor.
+// "Bild in Bild zeichnen", "Cliparts einfügen", "Symbole und Linien" and "Collagen erstellen"
+// in the editor.
 
 namespace editor {
 class ToolRegistry;

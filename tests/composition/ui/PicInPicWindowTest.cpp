@@ -1,16 +1,31 @@
 // "Bild in Bild zeichnen" from the editor: a further photo placed and merged at half strength as
-// one undo step, the question on closing without OK, nothing handed back without objects.
+// one undo step, the question on closing without OK, nothing handed back without objects;
+// "Cliparts einfügen": the gallery and its clip-art inserted with its mask; "Symbole und Linien":
+// symbols with their colours, unfilled ones open inside, the line without the diagonal canvas;
+// "Experten Modus" and "Collagen erstellen": every kind of object on a new picture, text objects
+// with their kept settings; the user's own PNG clip-art after its notice.
 
 #include "editor/HandOverFixture.h"
 #include "editor/ui/EditorWindowFixture.h"
 
 #include "composition/fPicInPic.h"
+#include "composition/fOwnClipartsInfo.h"
+#include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
+#include "composition/fSelectSymbol.h"
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
 
+#include "app/IniFile.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -141,6 +156,221 @@ TEST_F(PicInPicWindowTest, PhotoWithEffectTakesTheMaskAsOpacity)
     dialogs().queueOpenFile(photo);
     action("BitBtnNew21")->trigger();
     EXPECT_TRUE(session().canUndo());
+}
+
+TEST_F(PicInPicWindowTest, ClipartFromTheGalleryComesWithItsMask)
+{
+    // A 40 x 20 clip-art whose mask is white on the left half only: on its 45 x 45 canvas it
+    // lies at (2, 12) and shows on the left.
+    imaging::Picture colour(40, 20, 24, qRgb(0, 0, 255));
+    imaging::Picture mask(40, 20, 24, qRgb(0, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        std::fill_n(mask.scanLine(y), 3 * 20, uchar(255));
+    const QString folder = dir_.filePath("program/cliparts/hearts/");
+    editortest::writePicture(folder + "heart.jpg", colour);
+    editortest::writePicture(folder + "heart-thumb.jpg", colour);
+    editortest::writePicture(folder + "heart-mask.jpg", mask);
+    editortest::writePicture(dir_.filePath("program/cliparts/stars/star-thumb.jpg"), colour); // no picture beside it
+    openPicture();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.ClipartList->isVisible());
+        EXPECT_FALSE(form.InsertPictureButton->isVisible());
+        ASSERT_EQ(form.ClipartList->count(), 2);
+        EXPECT_EQ(form.ClipartList->item(0)->text(), QStringLiteral("hearts/heart"));
+        form.InsertClipartButton->click(); // only says how
+        EXPECT_EQ(form.scene().picture().layerCount(), 0);
+
+        form.ClipartList->scrollToItem(form.ClipartList->item(0));
+        QTest::mouseClick(form.ClipartList->viewport(), Qt::LeftButton, {},
+                          form.ClipartList->visualItemRect(form.ClipartList->item(0)).center());
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QImage& pixels = form.scene().picture().layer(1).pixels;
+        ASSERT_EQ(pixels.size(), QSize(45, 45));
+        EXPECT_GT(qAlpha(pixels.pixel(8, 22)), 200);
+        EXPECT_LT(qAlpha(pixels.pixel(36, 22)), 50);
+        EXPECT_EQ(qAlpha(pixels.pixel(20, 5)), 0);
+
+        // A clip-art whose picture is missing is reported and inserts nothing.
+        form.insertClipart(1);
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+        QTest::keyClick(form.ClipartList, Qt::Key_Escape);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Information);
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    dialogs().queueQuestion(true);
+    action("BitBtnNew22")->trigger();
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
+TEST_F(PicInPicWindowTest, MissingClipartsAreReported)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        EXPECT_EQ(form.ClipartList->count(), 0);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    dialogs().clearLog();
+    action("BitBtnNew22")->trigger();
+    bool reported = false;
+    for (const widgets::DialogRecord& record : dialogs().log())
+        reported |= record.kind == widgets::DialogKind::Warning && record.text.contains(QStringLiteral("cliparts/"));
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(PicInPicWindowTest, SymbolsTakeTheirShapeColoursAndFill)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.InsertSymbolButton->isVisible());
+        EXPECT_FALSE(form.ClipartList->isVisible());
+        form.InsertSymbolButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        // 500 x 500 on a 707 x 707 canvas at (103, 103).
+        const QImage& star = form.scene().picture().layer(1).pixels;
+        ASSERT_EQ(star.size(), QSize(707, 707));
+        EXPECT_EQ(qAlpha(star.pixel(353, 353)), 0);           // open inside
+        const QRgb outline = star.pixel(405 + 103, 180 + 103); // between a spike's foot and its tip
+        EXPECT_GT(qAlpha(outline), 200);
+        EXPECT_GT(qGreen(outline), 200);
+        EXPECT_LT(qRed(outline), 50);
+
+        form.InsertSymbolButton->click(); // the line goes in as it is drawn
+        ASSERT_EQ(form.scene().selected(), 2);
+        EXPECT_EQ(form.scene().picture().layer(2).pixels.size(), QSize(500, 500));
+
+        form.InsertSymbolButton->click(); // Abbrechen inserts nothing
+        EXPECT_EQ(form.scene().picture().layerCount(), 2);
+
+        // "Experten Modus" offers everything (and finds no clip-art here), unticked the symbols again.
+        EXPECT_FALSE(form.InsertPictureButton->isVisible());
+        form.ExpertBox->click();
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Objekte einfügen"));
+        EXPECT_TRUE(form.InsertPictureButton->isVisible());
+        EXPECT_TRUE(form.ClipartList->isVisible());
+        EXPECT_TRUE(form.InsertSymbolButton->isVisible());
+        form.ExpertBox->click();
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Symbole einfügen"));
+        EXPECT_FALSE(form.InsertPictureButton->isVisible());
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueModal([](QDialog* d) {
+        auto* symbols = qobject_cast<composition::TSelectSymbolForm*>(d);
+        ASSERT_NE(symbols, nullptr);
+        symbols->selectShape(fx::SymbolShape::Star);
+        EXPECT_TRUE(symbols->SpikeSlider->isVisible());
+        EXPECT_FALSE(symbols->CornerSlider->isVisible());
+        symbols->FilledBox->setChecked(false);
+        symbols->LineColourButton->click();
+        QTest::keyClick(symbols->LineColourButton, Qt::Key_Return); // Enter means OK
+    });
+    dialogs().queueColour(QColor(0, 255, 0));
+    dialogs().queueModal([](QDialog* d) {
+        auto* symbols = qobject_cast<composition::TSelectSymbolForm*>(d);
+        ASSERT_NE(symbols, nullptr);
+        symbols->selectShape(fx::SymbolShape::Line);
+        EXPECT_FALSE(symbols->FilledBox->isEnabled());
+        QTest::keyClick(symbols, Qt::Key_Return);
+    });
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    action("BitBtnNew23")->trigger();
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
+TEST_F(PicInPicWindowTest, CollageStartsOnANewPictureWithTextObjects)
+{
+    openPicture();
+    const QString ini = session().userDataFolder() + QStringLiteral("text_picinpic.ini");
+
+    // No new picture, no collage.
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    action("BitBtnNew24")->trigger();
+    EXPECT_EQ(session().entries().size(), 1u);
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }); // "Neues Bild" 1024 x 768
+    dialogs().queueColour(QColor(255, 255, 255));
+    user([](TPicInPicForm& form) {
+        EXPECT_EQ(form.HeadingLabel->text(), QStringLiteral("Objekte einfügen"));
+        EXPECT_FALSE(form.ExpertBox->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{form.InsertClipartButton, form.InsertSymbolButton,
+                                                          form.InsertTextButton, form.InsertPictureButton,
+                                                          form.InsertEffectPictureButton, form.ClipartList})
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        form.InsertTextButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        form.InsertTextButton->click(); // Abbrechen inserts nothing
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Warning); // no clip-art installed here
+    dialogs().queueModal([](QDialog* d) {
+        auto* font = qobject_cast<composition::TPicInPicFontForm*>(d);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->TextEdit->text(), QStringLiteral("Ihr Text"));
+        font->TextEdit->clear(); // empty becomes "Ihr Text"
+        font->ShadowEdit->setText(QStringLiteral("x"));
+        font->ShadowEdit->editingFinished();
+        EXPECT_EQ(font->ShadowEdit->text(), QStringLiteral("4"));
+        EXPECT_EQ(font->parameters().text, QStringLiteral("Ihr Text"));
+        font->FontColourButton->click();
+        QTest::keyClick(font->TextEdit, Qt::Key_Return); // Enter means OK
+    });
+    dialogs().queueColour(QColor(0, 0, 255));
+    dialogs().queueModal([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    action("BitBtnNew24")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+
+    ASSERT_EQ(session().entries().size(), 2u);
+    EXPECT_EQ(session().workingPicture().size(), QSize(1024, 768));
+    EXPECT_TRUE(session().canUndo());
+    const app::IniFile kept(ini);
+    EXPECT_EQ(kept.readInteger(QStringLiteral("Text"), QStringLiteral("Shadow"), -1), 4);
+    EXPECT_EQ(kept.readString(QStringLiteral("Text"), QStringLiteral("FontColor"), {}), QStringLiteral("0000FF"));
+}
+
+TEST_F(PicInPicWindowTest, OwnPngClipartKeepsItsTransparency)
+{
+    // Left half opaque red, right half transparent.
+    imaging::Picture png(40, 20, 32, qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            reinterpret_cast<QRgb*>(png.scanLine(y))[x] = qRgba(255, 0, 0, 255);
+    const QString file = dir_.filePath("mine/heart.png");
+    editortest::writePicture(file, png);
+    openPicture();
+    const QString userData = session().userDataFolder();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.InsertOwnClipartButton->isVisible());
+        form.InsertOwnClipartButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QImage& pixels = form.scene().picture().layer(1).pixels; // 45 x 45, the clip-art at (2, 12)
+        EXPECT_GT(qAlpha(pixels.pixel(8, 22)), 200);
+        EXPECT_GT(qRed(pixels.pixel(8, 22)), 200);
+        EXPECT_LT(qAlpha(pixels.pixel(36, 22)), 50);
+        form.InsertOwnClipartButton->click(); // notice not shown again; the dialog cancelled
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueMessage(widgets::DialogKind::Warning); // no clip-art installed here
+    dialogs().queueModal([](QDialog* d) {
+        auto* notice = qobject_cast<composition::TOwnClipartsInfoForm*>(d);
+        ASSERT_NE(notice, nullptr);
+        notice->DontShowBox->setChecked(true);
+        QTest::keyClick(notice->DontShowBox, Qt::Key_Return); // Enter means "Weiter"
+    });
+    dialogs().queueOpenFile(file);
+    dialogs().queueOpenFile(QString());
+    action("BitBtnNew22")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_TRUE(QFile::exists(userData + "NoOwnClipartsInfoForm.ini"));
+    QFile folder(userData + "OwnClipartsPath.ini");
+    ASSERT_TRUE(folder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(folder.readLine()).trimmed(), QFileInfo(file).absolutePath());
 }
 
 } // namespace
