@@ -29,7 +29,7 @@ TEST_F(ProgramSettingsFile, DefaultsDependOnTheReaderAndValuesRoundTrip)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[SETTINGS]\r\nShow_Logo=0\r\nShow_Befehle=0\r\nShow_Symbols=1\r\n"
                                          "Show_Buttons=0\r\nGoodQuallity=0\r\nBildInfo=0\r\nRibbonMode=1\r\n"
-                                         "BigFont=0\r\nRemoveGPS=0\r\n"));
+                                         "BigFont=0\r\nRemoveGPS=0\r\nFullResolution=0\r\n"));
     const ProgramSettings back = readProgramSettings(path("new/"), false);
     EXPECT_TRUE(back.hideSymbolBar);
     EXPECT_TRUE(back.ribbonMode);

@@ -649,7 +649,8 @@ TEST_F(BildModulTest, LargeJpegIsShownReducedWithTheNotice)
     auto* notice = child<QLabel>("BildVerkleinertPanel");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("Bild wurde zur Performance-Verbesserung  verkleinert, "
-                                             "auf eine maximale Kantenlänge von 3600 Pixeln."));
+                                             "auf eine maximale Kantenlänge von 3600 Pixeln. Volle Auflösung: "
+                                             "Einstellungen, „Bilder in voller Auflösung bearbeiten“."));
     auto* timer = child<QTimer>("BildVerkleinertTimer");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 7000);
