@@ -21,13 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarCommands</name>
-    <message>
-        <source>Öffnen Sie für den Kalenderdruck eine Bilderserie mit mindestens 12 Bildern!</source>
-        <translation>To print a calendar, open a picture series with at least 12 pictures!</translation>
-    </message>
-</context>
-<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>

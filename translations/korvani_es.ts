@@ -21,13 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarCommands</name>
-    <message>
-        <source>Öffnen Sie für den Kalenderdruck eine Bilderserie mit mindestens 12 Bildern!</source>
-        <translation>¡Para imprimir un calendario, abra una serie de imágenes con al menos 12 imágenes!</translation>
-    </message>
-</context>
-<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>

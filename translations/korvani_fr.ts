@@ -21,13 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarCommands</name>
-    <message>
-        <source>Öffnen Sie für den Kalenderdruck eine Bilderserie mit mindestens 12 Bildern!</source>
-        <translation>Pour imprimer un calendrier, ouvrez une série d&apos;au moins 12 images !</translation>
-    </message>
-</context>
-<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>

@@ -21,13 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarCommands</name>
-    <message>
-        <source>Öffnen Sie für den Kalenderdruck eine Bilderserie mit mindestens 12 Bildern!</source>
-        <translation>Per stampare un calendario aprite una serie di almeno 12 immagini!</translation>
-    </message>
-</context>
-<context>
     <name>EditorCommands</name>
     <message>
         <source>Neues Bild</source>

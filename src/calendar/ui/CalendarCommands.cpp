@@ -9,7 +9,6 @@
 #include "print/PdfViewer.h"
 #include "widgets/ui/DialogService.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 #include <memory>
 
@@ -28,15 +27,8 @@ bool enoughPictures(const editor::TBildModulForm& form)
 void runCalendar(editor::TBildModulForm& form, CalendarState& state)
 {
     editor::EditorSession* session = form.session();
-    if (session == nullptr)
+    if (session == nullptr || !enoughPictures(form))
         return;
-    if (!enoughPictures(form)) {
-        widgets::DialogService::instance().information(
-            &form, form.startValues().windowTitle,
-            QCoreApplication::translate("CalendarCommands",
-                                        "Öffnen Sie für den Kalenderdruck eine Bilderserie mit mindestens 12 Bildern!"));
-        return;
-    }
     CalendarContext context;
     context.languageIndex = form.startValues().languageIndex;
     context.inchMode = form.inchMode();

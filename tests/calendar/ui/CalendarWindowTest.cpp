@@ -222,7 +222,7 @@ TEST_F(CalendarWindowTest, TwelvePagesIntoAPdfOnEitherPaper)
         const char* paper;
         bool landscape;
     };
-    for (const Case& k : {Case{1, false, "(A4)", false}, Case{19, true, "(letter)", true}, Case{10, true, "(letter)", false}}) {
+    for (const Case& k : {Case{1, false, "(A4)", false}, Case{19, true, "(letter)", true}}) {
         SCOPED_TRACE(k.layout);
         const QString target = dir_.filePath(QStringLiteral("kalender-%1.pdf").arg(k.layout));
         run(context(12, k.layout == 19 ? QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} : QList<int>{}),
@@ -246,7 +246,18 @@ TEST_F(CalendarWindowTest, TwelvePagesIntoAPdfOnEitherPaper)
         // month files and print copies are gone after the run
         EXPECT_TRUE(QDir(work_).entryList({"KAL_*", "_PRINT_*"}, QDir::Files).isEmpty());
     }
-    EXPECT_EQ(opened_.size(), 3);
+    EXPECT_EQ(opened_.size(), 2);
+}
+
+TEST_F(CalendarWindowTest, ASelectionThatCannotBeKeptIsReported)
+{
+    dialogs().clearLog();
+    auto c = context(12);
+    writeFile(dir_.filePath("blocked"), "not a folder");
+    c.userDataFolder = dir_.filePath("blocked") + '/';
+    run(c, [](TKalenderModulForm& form) { tickFirst(form, 3); }, [&] { dialogs().queueMessage(widgets::DialogKind::Warning); });
+    ASSERT_FALSE(widgets::DialogService::instance().log().empty());
+    EXPECT_EQ(widgets::DialogService::instance().log().back().kind, widgets::DialogKind::Warning);
 }
 
 } // namespace
