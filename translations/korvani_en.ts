@@ -964,6 +964,153 @@
     </message>
 </context>
 <context>
+    <name>calendar::TKalenderModulForm</name>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Print calendar</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Move picture up</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Move picture down</translation>
+    </message>
+    <message>
+        <source>Kalender-Layout</source>
+        <translation>Calendar layout</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Vorschaubild, um das nächste Layout zu sehen.</source>
+        <translation>Click the preview picture to see the next layout.</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Year</translation>
+    </message>
+    <message>
+        <source>Schrift der Monatsnamen</source>
+        <translation>Font of the month names</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Farbe der Monatsnamen</source>
+        <translation>Colour of the month names</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Farbe des Schattens</source>
+        <translation>Shadow colour</translation>
+    </message>
+    <message>
+        <source>Schrift der Tage</source>
+        <translation>Font of the days</translation>
+    </message>
+    <message>
+        <source>Farbe der Wochentage</source>
+        <translation>Colour of the weekdays</translation>
+    </message>
+    <message>
+        <source>Farbe der Sonntage</source>
+        <translation>Colour of the Sundays</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Tage</source>
+        <translation>Background colour of the days</translation>
+    </message>
+    <message>
+        <source>Papierformat</source>
+        <translation>Paper size</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Preview / Print</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Hochformat! Bitte wählen Sie 12 Hochformat Bilder aus!</source>
+        <translation>Portrait pictures suit this calendar best! Please choose 12 portrait pictures!</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Querformat! Bitte wählen Sie 12 Querformat Bilder aus!</source>
+        <translation>Landscape pictures suit this calendar best! Please choose 12 landscape pictures!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Hochformat zu!</source>
+        <translation>Crop your pictures to portrait before making the calendar!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Querformat zu!</source>
+        <translation>Crop your pictures to landscape before making the calendar!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Schriften und Effekte in den Kalenderbildern, so bearbeiten Sie Ihre Bilder vorher dementsprechend!</source>
+        <translation>If you want lettering or effects in the calendar pictures, edit your pictures accordingly first!</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Please first select a picture to move!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst Bilder!</source>
+        <translation>Please tick pictures first!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Hochformat!</source>
+        <translation>Please use portrait pictures only!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Querformat!</source>
+        <translation>Please use landscape pictures only!</translation>
+    </message>
+    <message>
+        <source>Sie haben weniger als 12 Bilder ausgewählt! Möchten Sie trotzdem fortfahren?</source>
+        <translation>You have chosen fewer than 12 pictures! Do you want to go on anyway?</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>There may not be a standard PDF program installed on this Windows!</translation>
+    </message>
+</context>
+<context>
     <name>composition::TMasksForm</name>
     <message>
         <source>Masken</source>

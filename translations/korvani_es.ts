@@ -964,6 +964,153 @@
     </message>
 </context>
 <context>
+    <name>calendar::TKalenderModulForm</name>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimir calendario</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Mover imagen hacia arriba</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Mover imagen hacia abajo</translation>
+    </message>
+    <message>
+        <source>Kalender-Layout</source>
+        <translation>Diseño del calendario</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Vorschaubild, um das nächste Layout zu sehen.</source>
+        <translation>Haga clic en la vista previa para ver el siguiente diseño.</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Año</translation>
+    </message>
+    <message>
+        <source>Schrift der Monatsnamen</source>
+        <translation>Fuente de los nombres de los meses</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Farbe der Monatsnamen</source>
+        <translation>Color de los nombres de los meses</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Farbe des Schattens</source>
+        <translation>Color de la sombra</translation>
+    </message>
+    <message>
+        <source>Schrift der Tage</source>
+        <translation>Fuente de los días</translation>
+    </message>
+    <message>
+        <source>Farbe der Wochentage</source>
+        <translation>Color de los días laborables</translation>
+    </message>
+    <message>
+        <source>Farbe der Sonntage</source>
+        <translation>Color de los domingos</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Tage</source>
+        <translation>Color de fondo de los días</translation>
+    </message>
+    <message>
+        <source>Papierformat</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta EE. UU.</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Vista previa / Imprimir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Hochformat! Bitte wählen Sie 12 Hochformat Bilder aus!</source>
+        <translation>¡Para este calendario lo ideal son imágenes en vertical! ¡Elija 12 imágenes en vertical!</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Querformat! Bitte wählen Sie 12 Querformat Bilder aus!</source>
+        <translation>¡Para este calendario lo ideal son imágenes en horizontal! ¡Elija 12 imágenes en horizontal!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Hochformat zu!</source>
+        <translation>¡Recorte sus imágenes en vertical antes de crear el calendario!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Querformat zu!</source>
+        <translation>¡Recorte sus imágenes en horizontal antes de crear el calendario!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Schriften und Effekte in den Kalenderbildern, so bearbeiten Sie Ihre Bilder vorher dementsprechend!</source>
+        <translation>¡Si desea textos o efectos en las imágenes del calendario, edite antes sus imágenes!</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>¡Seleccione primero una imagen para mover!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst Bilder!</source>
+        <translation>¡Marque primero las imágenes!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Hochformat!</source>
+        <translation>¡Utilice solo imágenes en vertical!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Querformat!</source>
+        <translation>¡Utilice solo imágenes en horizontal!</translation>
+    </message>
+    <message>
+        <source>Sie haben weniger als 12 Bilder ausgewählt! Möchten Sie trotzdem fortfahren?</source>
+        <translation>¡Ha seleccionado menos de 12 imágenes! ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>¡Es posible que no haya ningún programa PDF estándar instalado en este Windows!</translation>
+    </message>
+</context>
+<context>
     <name>composition::TMasksForm</name>
     <message>
         <source>Masken</source>

@@ -964,6 +964,153 @@
     </message>
 </context>
 <context>
+    <name>calendar::TKalenderModulForm</name>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Imprimer un calendrier</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Monter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Descendre l&apos;image</translation>
+    </message>
+    <message>
+        <source>Kalender-Layout</source>
+        <translation>Mise en page du calendrier</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Vorschaubild, um das nächste Layout zu sehen.</source>
+        <translation>Cliquez sur l&apos;aperçu pour voir la mise en page suivante.</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Année</translation>
+    </message>
+    <message>
+        <source>Schrift der Monatsnamen</source>
+        <translation>Police des noms de mois</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Farbe der Monatsnamen</source>
+        <translation>Couleur des noms de mois</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Farbe des Schattens</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Schrift der Tage</source>
+        <translation>Police des jours</translation>
+    </message>
+    <message>
+        <source>Farbe der Wochentage</source>
+        <translation>Couleur des jours de semaine</translation>
+    </message>
+    <message>
+        <source>Farbe der Sonntage</source>
+        <translation>Couleur des dimanches</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Tage</source>
+        <translation>Couleur de fond des jours</translation>
+    </message>
+    <message>
+        <source>Papierformat</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Aperçu / Imprimer</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Hochformat! Bitte wählen Sie 12 Hochformat Bilder aus!</source>
+        <translation>Des images en portrait conviennent le mieux à ce calendrier ! Choisissez 12 images en portrait !</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Querformat! Bitte wählen Sie 12 Querformat Bilder aus!</source>
+        <translation>Des images en paysage conviennent le mieux à ce calendrier ! Choisissez 12 images en paysage !</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Hochformat zu!</source>
+        <translation>Recadrez vos images en portrait avant de créer le calendrier !</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Querformat zu!</source>
+        <translation>Recadrez vos images en paysage avant de créer le calendrier !</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Schriften und Effekte in den Kalenderbildern, so bearbeiten Sie Ihre Bilder vorher dementsprechend!</source>
+        <translation>Si vous souhaitez des textes ou des effets dans les images du calendrier, retouchez d&apos;abord vos images !</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Veuillez d&apos;abord choisir une image à déplacer !</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst Bilder!</source>
+        <translation>Veuillez d&apos;abord cocher des images !</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Hochformat!</source>
+        <translation>Veuillez utiliser uniquement des images en portrait !</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Querformat!</source>
+        <translation>Veuillez utiliser uniquement des images en paysage !</translation>
+    </message>
+    <message>
+        <source>Sie haben weniger als 12 Bilder ausgewählt! Möchten Sie trotzdem fortfahren?</source>
+        <translation>Vous avez choisi moins de 12 images ! Voulez-vous continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>Il se peut qu&apos;aucun programme PDF par défaut ne soit installé sur ce Windows !</translation>
+    </message>
+</context>
+<context>
     <name>composition::TMasksForm</name>
     <message>
         <source>Masken</source>

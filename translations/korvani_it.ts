@@ -964,6 +964,153 @@
     </message>
 </context>
 <context>
+    <name>calendar::TKalenderModulForm</name>
+    <message>
+        <source>Kalender drucken</source>
+        <translation>Stampa calendario</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Bild nach oben verschieben</source>
+        <translation>Sposta immagine in alto</translation>
+    </message>
+    <message>
+        <source>Bild nach unten verschieben</source>
+        <translation>Sposta immagine in basso</translation>
+    </message>
+    <message>
+        <source>Kalender-Layout</source>
+        <translation>Layout del calendario</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Vorschaubild, um das nächste Layout zu sehen.</source>
+        <translation>Fate clic sull&apos;anteprima per vedere il layout successivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Anno</translation>
+    </message>
+    <message>
+        <source>Schrift der Monatsnamen</source>
+        <translation>Carattere dei nomi dei mesi</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Farbe der Monatsnamen</source>
+        <translation>Colore dei nomi dei mesi</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Farbe des Schattens</source>
+        <translation>Colore dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Schrift der Tage</source>
+        <translation>Carattere dei giorni</translation>
+    </message>
+    <message>
+        <source>Farbe der Wochentage</source>
+        <translation>Colore dei giorni feriali</translation>
+    </message>
+    <message>
+        <source>Farbe der Sonntage</source>
+        <translation>Colore delle domeniche</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Tage</source>
+        <translation>Colore di sfondo dei giorni</translation>
+    </message>
+    <message>
+        <source>Papierformat</source>
+        <translation>Formato carta</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettera USA</translation>
+    </message>
+    <message>
+        <source>Vorschau / Drucken</source>
+        <translation>Anteprima / Stampa</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Hochformat! Bitte wählen Sie 12 Hochformat Bilder aus!</source>
+        <translation>Per questo calendario sono ideali immagini verticali! Scegliete 12 immagini verticali!</translation>
+    </message>
+    <message>
+        <source>Optimal für diesen Kalender sind Bilder im Querformat! Bitte wählen Sie 12 Querformat Bilder aus!</source>
+        <translation>Per questo calendario sono ideali immagini orizzontali! Scegliete 12 immagini orizzontali!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Hochformat zu!</source>
+        <translation>Ritagliate le immagini in verticale prima di creare il calendario!</translation>
+    </message>
+    <message>
+        <source>Schneiden Sie Ihre Bilder vor der Erstellung des Kalenders in ein Querformat zu!</source>
+        <translation>Ritagliate le immagini in orizzontale prima di creare il calendario!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Schriften und Effekte in den Kalenderbildern, so bearbeiten Sie Ihre Bilder vorher dementsprechend!</source>
+        <translation>Se desiderate scritte o effetti nelle immagini del calendario, modificate prima le immagini!</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild zum Verschieben auswählen!</source>
+        <translation>Selezionate prima un&apos;immagine da spostare!</translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst Bilder!</source>
+        <translation>Selezionate prima le immagini!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Hochformat!</source>
+        <translation>Usate solo immagini verticali!</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie nur Bilder im Querformat!</source>
+        <translation>Usate solo immagini orizzontali!</translation>
+    </message>
+    <message>
+        <source>Sie haben weniger als 12 Bilder ausgewählt! Möchten Sie trotzdem fortfahren?</source>
+        <translation>Avete scelto meno di 12 immagini! Volete continuare comunque?</translation>
+    </message>
+    <message>
+        <source>Es ist eventuell kein Standard PDF Programm installiert auf diesem Windows!</source>
+        <translation>Potrebbe non essere installato alcun programma PDF predefinito su questo Windows!</translation>
+    </message>
+</context>
+<context>
     <name>composition::TMasksForm</name>
     <message>
         <source>Masken</source>

@@ -1,6 +1,7 @@
 #include "ToolRegistration.h"
 
 #include "batch/ui/BatchCommands.h"
+#include "calendar/ui/CalendarCommands.h"
 #include "composition/ui/FrameCommands.h"
 #include "composition/ui/MaskCommands.h"
 #include "composition/ui/PicInPicCommands.h"
@@ -37,6 +38,7 @@ editor::ToolRegistry allTools()
     expert::registerExpertCommands(tools);
     raw::registerRawImportCommands(tools);
     print::registerPrintCommands(tools);
+    calendar::registerCalendarCommands(tools);
     batch::registerBatchCommands(tools);
     return tools;
 }
