@@ -11,21 +11,9 @@
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using testsupport::CliResult;
 
-CliResult cli(const QStringList& args)
-{
-    CliResult r;
-    QByteArray out, err;
-    r.code = testsupport::runProgram(testsupport::programDir() + "/korvani-cli", args, &out, &err, 120000);
-    r.out = QString::fromUtf8(out);
-    r.err = QString::fromUtf8(err);
-    return r;
-}
+CliResult cli(const QStringList& args) { return testsupport::runCli(args, 120000); }
 
 QStringList fileLines(const QString& path)
 {

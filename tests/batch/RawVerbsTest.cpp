@@ -8,21 +8,9 @@
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using testsupport::CliResult;
 
-CliResult cli(const QStringList& args)
-{
-    CliResult r;
-    QByteArray out, err;
-    r.code = testsupport::runProgram(testsupport::programDir() + "/korvani-cli", args, &out, &err, 60000);
-    r.out = QString::fromUtf8(out);
-    r.err = QString::fromUtf8(err);
-    return r;
-}
+CliResult cli(const QStringList& args) { return testsupport::runCli(args, 60000); }
 
 TEST(RawVerbs, RawInfoListsTheShot)
 {

@@ -81,4 +81,14 @@ bool haveProgram(const QString& program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+CliResult runCli(const QStringList& args, int timeoutMs)
+{
+    CliResult r;
+    QByteArray out, err;
+    r.code = runProgram(programDir() + "/korvani-cli", args, &out, &err, timeoutMs);
+    r.out = QString::fromUtf8(out);
+    r.err = QString::fromUtf8(err);
+    return r;
+}
+
 } // namespace testsupport

@@ -33,6 +33,14 @@ int runProgram(const QString& program, const QStringList& args, QByteArray* out 
 // True when the program is on the PATH.
 bool haveProgram(const QString& program);
 
+// What the build's korvani-cli printed and returned.
+struct CliResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
+CliResult runCli(const QStringList& args, int timeoutMs = 60000);
+
 } // namespace testsupport
 
 // Declares `var` as the sample's path; skips the test without the sample folder, fails it when
