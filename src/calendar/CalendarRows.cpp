@@ -2,6 +2,7 @@
 
 #include "imaging/AtomicFile.h"
 #include "print/PrintRecords.h"
+#include "print/RowMove.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,14 +105,7 @@ void assignMonths(std::vector<CalendarRow>& rows, CalendarLanguage language)
 
 int moveCalendarRow(std::vector<CalendarRow>& rows, int row, bool up)
 {
-    const int count = int(rows.size());
-    if (row < 0 || row >= count)
-        return row;
-    const int target = up ? (row == 0 ? count - 1 : row - 1) : (row == count - 1 ? 0 : row + 1);
-    CalendarRow moving = rows[std::size_t(row)];
-    rows.erase(rows.begin() + row);
-    rows.insert(rows.begin() + target, moving);
-    return target;
+    return print::moveRowWrapping(rows, row, up);
 }
 
 QStringList calendarRecordLines(const std::vector<CalendarRow>& rows)

@@ -1,5 +1,7 @@
 #include "print/PrintModuleRows.h"
 
+#include "print/RowMove.h"
+
 namespace print {
 
 std::vector<PrintModuleRow> rowsFromModuleLines(const QStringList& lines, const QString& workTempFolder,
@@ -23,14 +25,7 @@ std::vector<PrintModuleRow> rowsFromModuleLines(const QStringList& lines, const 
 
 int moveRow(std::vector<PrintModuleRow>& rows, int row, bool up)
 {
-    const int count = int(rows.size());
-    if (row < 0 || row >= count)
-        return row;
-    const int target = up ? (row == 0 ? count - 1 : row - 1) : (row == count - 1 ? 0 : row + 1);
-    PrintModuleRow moving = rows[std::size_t(row)];
-    rows.erase(rows.begin() + row);
-    rows.insert(rows.begin() + target, moving);
-    return target;
+    return moveRowWrapping(rows, row, up);
 }
 
 QStringList tickedRecordLines(const std::vector<PrintModuleRow>& rows)
