@@ -7,6 +7,7 @@
 #include "print/PrintRecords.h"
 #include "print/ReportPainter.h"
 #include "print/ui/ReportPreview.h"
+#include "widgets/ui/ColourButton.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/WaitCursor.h"
 
@@ -239,8 +240,9 @@ QWidget* TKalenderModulForm::buildFontGroups()
         {WeekdayColourBtn, &settings_.weekdayColour}, {SundayColourBtn, &settings_.sundayColour},
         {BackgroundColourBtn, &settings_.background}};
     for (const auto& [b, colour] : colours) {
-        showColour(b, *colour);
-        connect(b, &QPushButton::clicked, this, [this, b, colour] { pickColour(b, *colour); });
+        widgets::showColourOnButton(b, *colour);
+        connect(b, &QPushButton::clicked, this,
+                [this, b, colour] { widgets::pickColourForButton(this, windowTitle(), b, *colour); });
     }
     connect(ShadowCheck, &QCheckBox::toggled, ShadowColourBtn, &QWidget::setEnabled);
     ShadowColourBtn->setEnabled(ShadowCheck->isChecked());
@@ -288,21 +290,6 @@ void TKalenderModulForm::prepareShowing()
     PictureGrid->setFocus();
 }
 
-void TKalenderModulForm::showColour(QPushButton* button, const QColor& colour)
-{
-    const QColor inverse(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
-    button->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), inverse.name()));
-    button->setText(QStringLiteral("  R:%1  G:%2  B:%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
-}
-
-void TKalenderModulForm::pickColour(QPushButton* button, QColor& colour)
-{
-    const auto picked = widgets::DialogService::instance().pickColour(this, windowTitle(), colour);
-    if (!picked)
-        return;
-    colour = *picked;
-    showColour(button, colour);
-}
 
 void TKalenderModulForm::layoutChanged(int value)
 {

@@ -94,8 +94,6 @@ private:
     void moveSelected(bool up);
     void layoutChanged(int value);
     void showLayout();
-    void pickColour(QPushButton* button, QColor& colour);
-    static void showColour(QPushButton* button, const QColor& colour);
     void takeChoices();
     void printCalendar();
 

@@ -8,6 +8,7 @@
 #include "print/PrintLayouts.h"
 #include "print/ReportPainter.h"
 #include "print/ui/ReportPreview.h"
+#include "widgets/ui/ColourButton.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/WaitCursor.h"
 
@@ -300,10 +301,12 @@ QWidget* TPrintModulForm::buildAlbumPanel()
     sizeText(FontSizeLabel2, FontSizeTrackBar2->value());
     connect(FontSizeTrackBar1, &QSlider::valueChanged, this, [this, sizeText](int v) { sizeText(FontSizeLabel1, v); });
     connect(FontSizeTrackBar2, &QSlider::valueChanged, this, [this, sizeText](int v) { sizeText(FontSizeLabel2, v); });
-    showColour(ColorPanel2, album_.titleFont.colour);
-    showColour(ColorPanel1, album_.textFont.colour);
-    connect(ColorPanel2, &QPushButton::clicked, this, [this] { pickColour(ColorPanel2, album_.titleFont.colour); });
-    connect(ColorPanel1, &QPushButton::clicked, this, [this] { pickColour(ColorPanel1, album_.textFont.colour); });
+    widgets::showColourOnButton(ColorPanel2, album_.titleFont.colour);
+    widgets::showColourOnButton(ColorPanel1, album_.textFont.colour);
+    connect(ColorPanel2, &QPushButton::clicked, this,
+            [this] { widgets::pickColourForButton(this, windowTitle(), ColorPanel2, album_.titleFont.colour); });
+    connect(ColorPanel1, &QPushButton::clicked, this,
+            [this] { widgets::pickColourForButton(this, windowTitle(), ColorPanel1, album_.textFont.colour); });
     BackgroundLabel->setText(QFileInfo(album_.background).fileName());
     connect(BackgroundBtn, &QPushButton::clicked, this, [this] {
         const auto file = widgets::DialogService::instance().openFile(
@@ -425,21 +428,6 @@ void TPrintModulForm::updatePrintChoices()
     TextBtn->setVisible(context_.textsAllowed && !thumbs);
 }
 
-void TPrintModulForm::showColour(QPushButton* panel, const QColor& colour)
-{
-    const QColor inverse(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
-    panel->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), inverse.name()));
-    panel->setText(QStringLiteral("  R:%1  G:%2  B:%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
-}
-
-void TPrintModulForm::pickColour(QPushButton* panel, QColor& colour)
-{
-    const auto picked = widgets::DialogService::instance().pickColour(this, windowTitle(), colour);
-    if (!picked)
-        return;
-    colour = *picked;
-    showColour(panel, colour);
-}
 
 void TPrintModulForm::fillGrid()
 {

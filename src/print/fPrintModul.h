@@ -132,8 +132,6 @@ private:
     void moveSelected(bool up);
     void updatePrintChoices();
     void showPhotoCards();
-    void pickColour(QPushButton* panel, QColor& colour);
-    void showColour(QPushButton* panel, const QColor& colour);
     void PrintBitBtnClick();
     void printPictures();
     void sendMail();
