@@ -29,22 +29,22 @@ TQuickViewForm::TQuickViewForm(QWidget* parent)
 
 bool TQuickViewForm::loadFile(const QString& path, QSize screenSize, const QByteArray& iccProfile)
 {
-    QImage image;
+    imaging::Picture picture;
     try {
         const widgets::WaitCursor wait;
-        image = imaging::toSrgbDisplayImage(imaging::loadPicture(path), iccProfile);
+        picture = imaging::loadPicture(path);
     } catch (const std::exception&) {
-        image = QImage();
+        picture = imaging::Picture();
     }
-    return showImage(image, screenSize);
+    return showPicture(picture, screenSize, iccProfile);
 }
 
 bool TQuickViewForm::showPicture(const imaging::Picture& picture, QSize screenSize, const QByteArray& iccProfile)
 {
-    return showImage(picture.isNull() ? QImage() : imaging::toSrgbDisplayImage(picture, iccProfile), screenSize);
+    return showImage(picture.isNull() ? QImage() : picture.toDisplayImage(), screenSize, iccProfile);
 }
 
-bool TQuickViewForm::showImage(const QImage& image, QSize screenSize)
+bool TQuickViewForm::showImage(const QImage& image, QSize screenSize, const QByteArray& iccProfile)
 {
     if (image.isNull()) {
         ImagePanel->clear();
@@ -53,8 +53,10 @@ bool TQuickViewForm::showImage(const QImage& image, QSize screenSize)
         return false;
     }
     shownSize_ = quickViewSize(screenSize, image.size());
-    ImagePanel->setPixmap(QPixmap::fromImage(
-        image.scaled(shownSize_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Reduced first, so only the shown pixels are turned into sRGB.
+    QImage shown = image.scaled(shownSize_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    imaging::convertDisplayImageToSrgb(shown, iccProfile);
+    ImagePanel->setPixmap(QPixmap::fromImage(shown));
     ImagePanel->resize(shownSize_);
     resize(screenSize);
     centrePicture();

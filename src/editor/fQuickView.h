@@ -35,7 +35,7 @@ protected:
 
 private:
     void centrePicture();
-    bool showImage(const QImage& image, QSize screenSize);
+    bool showImage(const QImage& image, QSize screenSize, const QByteArray& iccProfile);
 
     QLabel* ImagePanel;
     QSize shownSize_;

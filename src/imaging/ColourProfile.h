@@ -24,9 +24,18 @@ QByteArray iccProfileFromData(const QByteArray& data);
 // True when lcms2 takes the profile as an RGB profile whose colours can be shown in sRGB.
 bool isUsableRgbProfile(const QByteArray& iccProfile);
 
+// True when showing pictures with this profile changes their colours: a usable RGB profile
+// that is not sRGB itself.
+bool needsSrgbConversion(const QByteArray& iccProfile);
+
 // The picture for the screen (RGB32, or ARGB32 with alpha, as Picture::toDisplayImage) with its
 // colours turned from `iccProfile` into sRGB; the plain display image without a usable profile.
 QImage toSrgbDisplayImage(const Picture& picture, const QByteArray& iccProfile);
+// Turns a display image's colours from `iccProfile` into sRGB in place, alpha kept; used on the
+// part of a picture a view paints, or on a reduced copy, so a large picture is not converted
+// whole. Images of other formats come back as RGB32 or ARGB32; an unusable profile changes
+// nothing.
+void convertDisplayImageToSrgb(QImage& image, const QByteArray& iccProfile);
 // Turns a 24- or 32-bit picture's colours from `iccProfile` into sRGB in place (thumbnails and
 // previews that are written as files). False, and the picture unchanged, without a usable
 // profile or for 8-bit pictures.

@@ -155,6 +155,25 @@ bool isUsableRgbProfile(const QByteArray& iccProfile)
     return cache().conversionFor(iccProfile) != nullptr;
 }
 
+bool needsSrgbConversion(const QByteArray& iccProfile)
+{
+    const std::shared_ptr<const Conversion> conversion = cache().conversionFor(iccProfile);
+    return conversion && !conversion->identity();
+}
+
+void convertDisplayImageToSrgb(QImage& image, const QByteArray& iccProfile)
+{
+    const std::shared_ptr<const Conversion> conversion = cache().conversionFor(iccProfile);
+    if (!conversion || conversion->identity() || image.isNull())
+        return;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    uchar* rows = image.bits();
+    // RGB32's fourth byte is 255, so both formats go as B, G, R, A, in place.
+    convertRows(*conversion, Layout::BgraToBgra, rows, image.bytesPerLine(), rows, image.bytesPerLine(), image.width(),
+                image.height());
+}
+
 QImage toSrgbDisplayImage(const Picture& picture, const QByteArray& iccProfile)
 {
     const int bits = picture.bitsPerPixel();

@@ -31,7 +31,8 @@ void PictureView::setPicture(const imaging::Picture& picture, const QByteArray& 
         clear();
         return;
     }
-    pixmap_ = QPixmap::fromImage(imaging::toSrgbDisplayImage(picture, iccProfile));
+    pixmap_ = QPixmap::fromImage(picture.toDisplayImage());
+    profile_ = imaging::needsSrgbConversion(iccProfile) ? iccProfile : QByteArray();
     horizontalScrollBar()->setSingleStep(pixmap_.width() / 5 + 1);
     verticalScrollBar()->setSingleStep(pixmap_.height() / 5 + 1);
     updateScrollBars();
@@ -43,9 +44,17 @@ void PictureView::setPicture(const imaging::Picture& picture)
     setPicture(picture, EditedPictureProfile::current());
 }
 
+QImage PictureView::displayedImage() const
+{
+    QImage shown = pixmap_.toImage();
+    imaging::convertDisplayImageToSrgb(shown, profile_);
+    return shown;
+}
+
 void PictureView::clear()
 {
     pixmap_ = QPixmap();
+    profile_.clear();
     updateScrollBars();
     viewport()->update();
 }
@@ -182,10 +191,33 @@ void PictureView::paintEvent(QPaintEvent* event)
     const QRect visible = target.intersected(event->rect());
     if (visible.isEmpty())
         return;
+    if (profile_.isEmpty()) {
+        paintPicture(painter, target, visible);
+    } else {
+        const qreal ratio = viewport()->devicePixelRatioF();
+        // Opaque pictures take Qt's fast RGB32 paths; alpha needs straight (not premultiplied)
+        // values for the conversion.
+        const bool alpha = pixmap_.hasAlphaChannel();
+        QImage part(visible.size() * ratio, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        part.setDevicePixelRatio(ratio);
+        part.fill(alpha ? QColor(Qt::transparent) : QColor::fromRgb(kBackground));
+        {
+            QPainter partPainter(&part);
+            paintPicture(partPainter, target.translated(-visible.topLeft()), QRect(QPoint(), visible.size()));
+        }
+        imaging::convertDisplayImageToSrgb(part, profile_);
+        painter.drawImage(visible.topLeft(), part);
+    }
+    if (tool_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        tool_->paint(*this, painter);
+    }
+}
+
+void PictureView::paintPicture(QPainter& painter, QRect target, QRect visible) const
+{
     if (target.size() == pixmap_.size()) {
         painter.drawPixmap(visible.topLeft(), pixmap_, visible.translated(-target.topLeft()));
-        if (tool_)
-            tool_->paint(*this, painter);
         return;
     }
     // Only the exposed part is scaled, so large zooms stay cheap.
@@ -195,10 +227,6 @@ void PictureView::paintEvent(QPaintEvent* event)
                         visible.width() / f, visible.height() / g);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, f < 1.0);
     painter.drawPixmap(QRectF(visible), pixmap_, source);
-    if (tool_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        tool_->paint(*this, painter);
-    }
 }
 
 void PictureView::resizeEvent(QResizeEvent* event)

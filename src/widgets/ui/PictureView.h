@@ -61,8 +61,8 @@ public:
     void clear();
     bool hasPicture() const { return !pixmap_.isNull(); }
     QSize pictureSize() const { return pixmap_.size(); }
-    // The pixels as shown (RGB32), for tests and tools.
-    QImage displayedImage() const { return pixmap_.toImage(); }
+    // The pixels as shown (RGB32, in sRGB), for tests and tools.
+    QImage displayedImage() const;
 
     Mode mode() const { return mode_; }
     // Natural size (100 %).
@@ -131,7 +131,14 @@ private:
     // Zooms by `steps` wheel steps keeping the picture point under `pos` (viewport) in place.
     void zoomAbout(QPoint pos, int steps);
 
+    // Draws the exposed part of the picture; with a profile, into a buffer that is turned into
+    // sRGB before it reaches the screen, so only what is shown is converted.
+    void paintPicture(QPainter& painter, QRect target, QRect visible) const;
+
+    // The picture's own pixel values; `profile_` (empty when the colours are shown as they are)
+    // turns them into sRGB as they are painted.
     QPixmap pixmap_;
+    QByteArray profile_;
     Mode mode_ = Mode::Normal;
     int zoomPercent_ = 100;
     bool panningEnabled_ = true;

@@ -2,7 +2,10 @@
 
 #include "editor/fQuickView.h"
 #include "imaging/Codecs.h"
+#include "imaging/ColourProfile.h"
 
+#include <QColorSpace>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,17 @@ TEST_F(QuickViewTest, WorkingFileHoldingABitmapFillsTheScreenCentred)
     ASSERT_TRUE(view.loadFile(path, QSize(1000, 800)));
     EXPECT_EQ(view.pictureSize(), QSize(1000, 250));
     EXPECT_EQ(view.pictureGeometry(), QRect(0, 275, 1000, 250));
+}
+
+TEST_F(QuickViewTest, APictureWithAProfileIsShownInSrgb)
+{
+    const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    const imaging::Picture picture(400, 300, 24, qRgb(220, 40, 30));
+    editor::TQuickViewForm view;
+    ASSERT_TRUE(view.showPicture(picture, QSize(800, 600), p3));
+    const QImage shown = view.findChild<QLabel*>(QStringLiteral("ImagePanel"))->pixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(800, 600));
+    EXPECT_EQ(shown.pixel(400, 300), imaging::toSrgbDisplayImage(picture, p3).pixel(200, 150));
 }
 
 TEST_F(QuickViewTest, AnyKeyOrClickCloses)
