@@ -322,6 +322,12 @@ void TBildModulForm::buildLayout()
                 viewFitted_ = false;
                 setZoomTrack(percent);
             });
+    // A fitted picture stays fitted when the window changes size (it is first shown before the
+    // window has its final size).
+    connect(ViewLEADImage, &widgets::PictureView::viewportResized, this, [this] {
+        if (viewFitted_ && ViewLEADImage->hasPicture())
+            applyDisplayMode();
+    });
 
     // Status bar: cursor position, progress text, file name, progress bar.
     QStatusBar* bar = statusBar();

@@ -233,6 +233,7 @@ void PictureView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    emit viewportResized();
 }
 
 void PictureView::scrollContentsBy(int, int) { viewport()->update(); }

@@ -112,6 +112,8 @@ signals:
     void doubleClicked();
     // Ctrl + wheel or a zoom key changed the zoom; the picture is shown at this percentage.
     void zoomChangedByUser(int percent);
+    // The viewport changed its size (the window was resized, scroll bars came or went).
+    void viewportResized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -383,8 +383,9 @@ TEST_F(BildModulTest, ChoosingAnotherTypeInTheSaveDialogSavesInThatFormat)
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
 }
 
-// A fitted view fits again when a turn changes the picture's shape; a zoom the user chose stays.
-TEST_F(BildModulTest, AFittedViewFitsAgainAfterATurn)
+// A fitted view fits again when a turn changes the picture's shape or the window its size; a
+// zoom the user chose stays.
+TEST_F(BildModulTest, AFittedViewFitsAgainAfterATurnOrAResize)
 {
     openPicture(makeSource("wide.jpg", 3000, 600));
     auto* view = window().findChild<widgets::PictureView*>("ViewLEADImage");
@@ -401,10 +402,19 @@ TEST_F(BildModulTest, AFittedViewFitsAgainAfterATurn)
     EXPECT_EQ(zoom->value(), fittedTrack());
     EXPECT_EQ(view->zoomFactor(), double(fittedTrack()));
 
+    const int beforeResize = zoom->value();
+    window().resize(window().width() + 300, window().height() + 300);
+    QApplication::processEvents();
+    EXPECT_NE(fittedTrack(), beforeResize);
+    EXPECT_EQ(zoom->value(), fittedTrack());
+
     zoom->setValue(50);
     trigger("BitBtnNew0Action");
     EXPECT_EQ(zoom->value(), 50);
     EXPECT_EQ(view->zoomFactor(), 50.0);
+    window().resize(window().width() - 200, window().height() - 200);
+    QApplication::processEvents();
+    EXPECT_EQ(zoom->value(), 50);
 }
 
 // "bild.png" typed while the JPEG type is chosen: the typed extension wins when it is one of
