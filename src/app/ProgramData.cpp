@@ -16,6 +16,8 @@ constexpr int kLanguageCount = 5;
 constexpr int kMinimumExamples = 12;
 constexpr int kMinimumCliparts = 60;
 constexpr int kMinimumMasks = 24;
+// A preview picture beside each of the 30 calendar layouts.
+constexpr int kMinimumCalendarLayouts = 30;
 
 bool isPictureName(const QString& name)
 {
@@ -65,8 +67,9 @@ std::vector<ProgramDataItem> programDataItems()
     add(QLatin1String(kExamplesFolder), kMinimumExamples);
     add(QLatin1String(kClipartsFolder), kMinimumCliparts);
     add(QLatin1String(kMasksFolder), kMinimumMasks);
+    add(QLatin1String(kCalendarFolder), kMinimumCalendarLayouts);
     for (const char* folder : {kEffectPresetsFolder, kTexturesFolder, kColorBlendFolder, kFramesFolder,
-                               kCalendarFolder, kTranslationsFolder})
+                               kTranslationsFolder})
         add(QLatin1String(folder));
     return items;
 }
