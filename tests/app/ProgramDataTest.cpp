@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -81,4 +82,20 @@ TEST(ProgramData, EveryHelpPageHasTheTopicsTheWindowsOpen)
             EXPECT_TRUE(anchor.match(html).hasMatch()) << page.toStdString() << " lacks #" << topic.toStdString();
         }
     }
+}
+
+// A help page or topic written into a window as a literal would miss the list and its checks.
+TEST(ProgramData, WindowsOpenHelpTopicsOnlyByTheListsNames)
+{
+    const QRegularExpression literalTopic(QStringLiteral("(openHelpTopic|openHelpPage|help_)\\(\\s*(QStringLiteral|QString|QLatin1String)?\\(?\""));
+    QDirIterator it(testsupport::sourceDir() + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(literalTopic.match(text).hasMatch()) << file.fileName().toStdString();
+    }
+    EXPECT_GT(files, 100);
 }
