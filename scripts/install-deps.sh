@@ -13,6 +13,7 @@ PACKAGES=(
   imagemagick libimage-exiftool-perl poppler-utils libtiff-tools
   libvips-tools hyperfine libraw-bin
   xdg-utils fontconfig fonts-dejavu-core fonts-liberation2
+  desktop-file-utils
 )
 
 missing=()

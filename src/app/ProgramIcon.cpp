@@ -7,10 +7,8 @@
 
 namespace app {
 
-namespace {
-
 // Six coloured blades round a white centre on a rounded blue square.
-QImage iconImage(int size)
+QImage programIconImage(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -41,13 +39,11 @@ QImage iconImage(int size)
     return image;
 }
 
-} // namespace
-
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+    for (int size : kProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 

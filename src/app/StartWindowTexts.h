@@ -4,13 +4,13 @@
 // one encoded line per text line. The decoded text holds sections "[GERMAN]", "[ENGLISH]", …
 // with numbered entries "N=text"; "$PRG_NAME$" in an entry stands for the product title.
 
+#include "app/ProgramData.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace app {
-
-inline constexpr auto kStartWindowTextFile = "khelp.jpg";
 
 // The numbered entries the start window uses.
 enum class StartWindowText : int {

@@ -1,5 +1,7 @@
 #include "app/Translator.h"
 
+#include "app/ProgramData.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -38,7 +40,7 @@ QString translationFileFor(int languageIndex)
     const QString code = translationCodeFor(languageIndex);
     if (code.isEmpty())
         return {};
-    return QStringLiteral("translations/korvani_%1.qm").arg(code);
+    return QLatin1String(kTranslationsFolder) + QStringLiteral("korvani_%1.qm").arg(code);
 }
 
 bool installTranslatorFor(int languageIndex, const QString& programFolder)

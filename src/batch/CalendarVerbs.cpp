@@ -1,5 +1,6 @@
 #include "batch/CalendarVerbs.h"
 
+#include "app/ProgramData.h"
 #include "app/ProgramPlaces.h"
 #include "batch/VerbCall.h"
 #include "calendar/CalendarPages.h"
@@ -58,7 +59,7 @@ int runCalendar(VerbCall& call, QTextStream& out)
     const int number = call.integer("--layout");
     calendar::CalendarJob job;
     const calendar::PageDesign design = calendar::designOfLayout(number);
-    const QString layoutFile = app::programFolder() + QStringLiteral("calender/") + calendar::layoutBaseName(number)
+    const QString layoutFile = app::programFolder() + QLatin1String(app::kCalendarFolder) + calendar::layoutBaseName(number)
         + QStringLiteral(".ini");
     if (!calendar::readCalendarLayout(layoutFile, design, &job.layout))
         out << "File not found: " << layoutFile << '\n';

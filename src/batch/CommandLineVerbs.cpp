@@ -9,6 +9,7 @@
 #include "batch/PicInPicVerbs.h"
 #include "batch/PictureOperations.h"
 #include "batch/PrintVerbs.h"
+#include "batch/ProgramDataVerbs.h"
 #include "batch/RawVerbs.h"
 
 namespace batch {
@@ -35,6 +36,8 @@ const std::vector<VerbSpec>& commandLineVerbs()
             all.push_back(std::move(many));
         for (VerbSpec& calendarVerb : calendarVerbs())
             all.push_back(std::move(calendarVerb));
+        for (VerbSpec& check : programDataVerbs())
+            all.push_back(std::move(check));
         return all;
     }();
     return verbs;

@@ -1,5 +1,7 @@
 #include "batch/PictureOperations.h"
 
+#include "app/ProgramData.h"
+#include "app/ProgramPlaces.h"
 #include "batch/InputPicture.h"
 #include "batch/SaveByExtension.h"
 #include "batch/VerbCall.h"
@@ -22,7 +24,6 @@
 #include "imaging/Filters.h"
 #include "imaging/Geometry.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -159,8 +160,8 @@ QString lightTexturePath(const VerbCall& c)
         return texture;
     if (number < 1 || number > fx::kLightTextureCount)
         usageError(c.verb(), QStringLiteral("TEXTURE must be a number 1..%1 or a picture file").arg(fx::kLightTextureCount));
-    return QCoreApplication::applicationDirPath()
-        + QStringLiteral("/colorblend/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+    return app::programFolder() + QLatin1String(app::kColorBlendFolder)
+        + QStringLiteral("%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 // The radial verb's coefficients: one set for every channel, or red, green and blue.

@@ -1,5 +1,6 @@
 #include "calendar/CalendarPrint.h"
 
+#include "app/ProgramData.h"
 #include "print/PrintRecords.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@ namespace calendar {
 
 QString calendarLayoutPath(const QString& programFolder, int layoutNumber, const QString& suffix)
 {
-    return QDir(programFolder).filePath(QStringLiteral("calender/") + layoutBaseName(layoutNumber) + suffix);
+    return QDir(programFolder).filePath(QLatin1String(app::kCalendarFolder) + layoutBaseName(layoutNumber) + suffix);
 }
 
 CalendarStyle styleFromSettings(const CalendarSettings& settings, PageDesign design, CalendarLanguage language)

@@ -2,6 +2,7 @@
 
 #include "app/FileHelpers.h"
 #include "app/MarkerFiles.h"
+#include "app/ProgramData.h"
 #include "app/ProgramPlaces.h"
 #include "app/ScalePercent.h"
 #include "app/TextHelpers.h"
@@ -489,7 +490,7 @@ void TBildModulForm::FormActivate()
     if (fadeIn_)
         FadeTimer->start();
     if (session_ && session_->firstStartPending() && session_->entries().empty()) {
-        const QString examples = values_.programFolder + QStringLiteral("examples/");
+        const QString examples = values_.programFolder + QLatin1String(app::kExamplesFolder);
         if (QFileInfo(examples).isDir())
             ReadSeries(examples, false);
     }

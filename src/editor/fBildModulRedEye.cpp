@@ -5,6 +5,7 @@
 #include "editor/fBildModul.h"
 
 #include "app/EditionValues.h"
+#include "app/ProgramData.h"
 #include "editor/RedEyeRemoval.h"
 #include "editor/ui/RedeyePanel.h"
 #include "widgets/ui/DialogService.h"
@@ -119,7 +120,7 @@ void TBildModulForm::RoteAugenZurueckBitBtnClick()
 
 void TBildModulForm::RoteAugenHelpLabelClick()
 {
-    openHelpPage(QStringLiteral("roteaugen.html"));
+    openHelpPage(QLatin1String(app::kRedEyeHelpPage));
 }
 
 void TBildModulForm::RoteAugenVideoLabelClick()

@@ -3,6 +3,7 @@
 // user data folder, and the default background of the program folder. All are painted here, so
 // no picture file is kept with the sources.
 
+#include "app/ProgramData.h"
 #include "imaging/Picture.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace expert {
 
 inline constexpr const char* kBackgroundsFolder = "backgrounds/";
 inline constexpr const char* kForegroundsFolder = "foregrounds/";
-inline constexpr const char* kDefaultBackgroundFile = "mdist_expert/testbild.jpg";
+inline constexpr const char* kDefaultBackgroundFile = app::kCutOutBackgroundFile;
 
 // The default background: sky, hills and a meadow, 1200 x 900.
 imaging::Picture paintDefaultBackground();

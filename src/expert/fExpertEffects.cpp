@@ -1,5 +1,6 @@
 #include "expert/fExpertEffects.h"
 
+#include "app/ProgramData.h"
 #include "expert/fMoreEffects.h"
 #include "expert/ui/Maximise.h"
 #include "expert/ui/ZoomBar.h"
@@ -364,7 +365,7 @@ void TExpertFunctionsForm::setHelpAction(std::function<void(const QString& topic
 
 QString TExpertFunctionsForm::helpTopic() const
 {
-    return FMode == ExpertMode::Masks ? QStringLiteral("help-expert") : QStringLiteral("help-radial");
+    return QLatin1String(FMode == ExpertMode::Masks ? app::kHelpTopicMasks : app::kHelpTopicRadial);
 }
 
 QString TExpertFunctionsForm::toolHint(int tool) const

@@ -1,5 +1,6 @@
 #include "expert/fFreistellen_Draw.h"
 
+#include "app/ProgramData.h"
 #include "expert/fFreistellen_Paste.h"
 #include "expert/ui/Maximise.h"
 #include "expert/ui/ZoomBar.h"
@@ -185,7 +186,7 @@ TFreistellen_DrawForm::TFreistellen_DrawForm(ExpertHandOver& handOver, const wid
     connect(NextBtn, &QPushButton::clicked, this, &TFreistellen_DrawForm::NextBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, [this] {
         if (help_)
-            help_(QStringLiteral("help-copy-paste"));
+            help_(QLatin1String(app::kHelpTopicCopyPaste));
     });
     connect(AbortBitBtn, &QPushButton::clicked, this, &TFreistellen_DrawForm::reject);
 

@@ -7,6 +7,7 @@
 // demonstration grid. "OK" writes the picture into the assign file and sets the expert-result
 // flag; "Abbrechen" (Escape) clears it.
 
+#include "app/ProgramData.h"
 #include "expert/ExpertHandOver.h"
 #include "expert/RadialSliders.h"
 #include "widgets/ui/ToolWindowShell.h"
@@ -31,7 +32,7 @@ class ZoomBar;
 inline constexpr int kRadialPreviewWidth = 150;
 inline constexpr int kRadialUndoLimit = 5;
 // The demonstration grid below the program folder.
-inline constexpr auto kRadialDemoFile = "mdist_expert/testgrid.bmp";
+inline constexpr auto kRadialDemoFile = app::kRadialDemoFile;
 
 class TRadialStretchForm : public widgets::ToolWindowShell {
     Q_OBJECT

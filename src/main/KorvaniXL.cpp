@@ -63,6 +63,8 @@ int main(int argc, char* argv[])
     // The run ends when the start window closes, not when the last window hides.
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(app::programIcon());
+    // Lets the desktop match the windows to the installed korvani.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvani"));
 
     const QStringList arguments = QCoreApplication::arguments();
     const QString picture = arguments.size() > 1 ? arguments.at(1) : QString();

@@ -1,5 +1,7 @@
 #include "raw/RawLibrary.h"
 
+#include "app/ProgramData.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -122,7 +124,7 @@ int checkedVersion()
 QStringList rawLibraryCandidates(const QString& programFolder)
 {
     const QString folder = QDir(programFolder).absolutePath() + '/';
-    return {folder + "librawdecode6.so", folder + "librawdecode.so", "librawdecode6.so",
+    return {folder + QLatin1String(app::kRawLibraryFile), folder + "librawdecode.so", "librawdecode6.so",
             "librawdecode.so", "libframewright6.so", "libframewright.so"};
 }
 

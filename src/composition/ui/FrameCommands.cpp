@@ -1,5 +1,6 @@
 #include "composition/ui/FrameCommands.h"
 
+#include "app/ProgramData.h"
 #include "composition/fRahmen.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
@@ -17,7 +18,7 @@ void registerFrameCommands(editor::ToolRegistry& tools)
                           editor::EditorSession* session = form.session();
                           if (!session || session->workingPicture().isNull())
                               return;
-                          const QString frames = session->programFolder() + QStringLiteral("frames/");
+                          const QString frames = session->programFolder() + QLatin1String(app::kFramesFolder);
                           const editor::HandOverResult result = editor::runPictureToolWindow(
                               *session, editor::FileTool::Frame,
                               [&](const imaging::Picture& photo) {

@@ -1,5 +1,6 @@
 #include "composition/ui/MaskCommands.h"
 
+#include "app/ProgramData.h"
 #include "composition/fMasks.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
@@ -17,7 +18,7 @@ void registerMaskCommands(editor::ToolRegistry& tools)
                           editor::EditorSession* session = form.session();
                           if (!session || session->workingPicture().isNull())
                               return;
-                          const QString masks = session->programFolder() + QStringLiteral("masks/");
+                          const QString masks = session->programFolder() + QLatin1String(app::kMasksFolder);
                           const editor::HandOverResult result = editor::runPictureToolWindow(
                               *session, editor::FileTool::Masks,
                               [&](const imaging::Picture& picture) {

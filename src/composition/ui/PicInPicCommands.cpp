@@ -1,5 +1,6 @@
 #include "composition/ui/PicInPicCommands.h"
 
+#include "app/ProgramData.h"
 #include "composition/fPicInPic.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
@@ -24,8 +25,8 @@ void runPicInPic(editor::TBildModulForm& form, PicInPicMode mode)
         if (session->entries().size() <= before || session->workingPicture().isNull())
             return;
     }
-    const PicInPicFolders folders{session->programFolder() + QStringLiteral("masks/"),
-                                  session->programFolder() + QStringLiteral("cliparts/"), session->userDataFolder(),
+    const PicInPicFolders folders{session->programFolder() + QLatin1String(app::kMasksFolder),
+                                  session->programFolder() + QLatin1String(app::kClipartsFolder), session->userDataFolder(),
                                   session->workTempFolder() + QStringLiteral("owncliparts/")};
     const editor::HandOverResult result = editor::runPictureToolWindow(
         *session, editor::FileTool::PictureInPicture,

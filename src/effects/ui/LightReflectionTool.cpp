@@ -1,5 +1,6 @@
 #include "effects/ui/LightReflectionTool.h"
 
+#include "app/ProgramData.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
@@ -23,7 +24,7 @@ void runLightReflection(editor::TBildModulForm& form, int& strength)
     editor::EditorSession* session = form.session();
     if (!session || session->workingPicture().isNull())
         return;
-    const QString folder = session->programFolder() + QStringLiteral("colorblend/");
+    const QString folder = session->programFolder() + QLatin1String(app::kColorBlendFolder);
     if (!QFileInfo(lightTexturePath(folder, 1)).isFile()) {
         widgets::DialogService::instance().warning(
             &form, form.toolLook().windowTitle,

@@ -1,5 +1,6 @@
 #include "effects/ui/PaintingTool.h"
 
+#include "app/ProgramData.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
@@ -20,7 +21,7 @@ void runPainting(editor::TBildModulForm& form)
     if (!session || session->workingPicture().isNull())
         return;
     PaintingWork work;
-    const QString textures = session->programFolder() + QStringLiteral("textures/");
+    const QString textures = session->programFolder() + QLatin1String(app::kTexturesFolder);
     const editor::HandOverResult result = editor::runBitmapToolWindow(
         *session,
         [&](const imaging::Picture& copy) {

@@ -1,5 +1,6 @@
 #include "effects/ui/PresetEffectsTool.h"
 
+#include "app/ProgramData.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
 #include "editor/ui/HandOverRunner.h"
@@ -21,7 +22,7 @@ void runPresetEffects(editor::TBildModulForm& form)
         return;
     PresetWork work;
     imaging::Picture full;
-    const QString folder = session->programFolder() + QStringLiteral("effectpresets/");
+    const QString folder = session->programFolder() + QLatin1String(app::kEffectPresetsFolder);
     const editor::HandOverResult result = editor::runBitmapToolWindow(
         *session,
         [&](const imaging::Picture& copy) {

@@ -1,5 +1,6 @@
 #include "print/ui/PrintCommands.h"
 
+#include "app/ProgramData.h"
 #include "app/ShellOpen.h"
 #include "editor/EditorSession.h"
 #include "editor/fBildModul.h"
@@ -55,7 +56,7 @@ void runPoster(editor::TBildModulForm& form)
     const bool inch = form.inchMode();
     const QString folder = QDir(session->userDataFolder()).filePath(QLatin1String(kPosterFolderName));
     TStarschnittForm window(form.toolLook(), session->workingPicture(), inch, folder,
-                            [&form] { form.openHelpTopic(QStringLiteral("print")); }, &form);
+                            [&form] { form.openHelpTopic(QLatin1String(app::kHelpTopicPrint)); }, &form);
     if (widgets::DialogService::instance().runModal(&window) != QDialog::Accepted || window.tiles().isEmpty())
         return;
     showReportPreview(&form, posterReport(window.tiles(), inch), form.startValues().windowTitle);

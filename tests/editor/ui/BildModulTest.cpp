@@ -6,6 +6,7 @@
 #include "WindowTestFixture.h"
 
 #include "app/MarkerFiles.h"
+#include "app/ProgramData.h"
 #include "editor/fBildModul.h"
 #include "editor/fSaveWizzard.h"
 #include "editor/fSaveWizzard2.h"
@@ -172,6 +173,24 @@ TEST_F(BildModulTest, SeriesListsReadablePicturesAndSkipsABrokenOne)
     EXPECT_EQ(list()->currentRow(), 0);
     EXPECT_EQ(view()->pictureSize(), QSize(40, 30));
     EXPECT_TRUE(child<QLabel>("StatusPanel1")->text().endsWith(" 1"));
+}
+
+// The first start shows the examples the build painted, every one of them, without counting as
+// the user's first picture.
+TEST_F(BildModulTest, FirstStartShowsEveryExampleOfTheProgramFolder)
+{
+    editor::EditorStartValues v = values();
+    v.programFolder = testsupport::programDir() + '/';
+    window(v);
+    QStringList shown;
+    for (int i = 0; i < list()->count(); ++i)
+        shown << list()->item(i)->text();
+    shown.sort();
+    const QStringList examples =
+        QDir(v.programFolder + QLatin1String(app::kExamplesFolder)).entryList(QDir::Files, QDir::Name);
+    EXPECT_GE(examples.size(), 12);
+    EXPECT_EQ(shown, examples);
+    EXPECT_FALSE(QFileInfo::exists(v.userDataFolder + "FirstStart.ini"));
 }
 
 TEST_F(BildModulTest, AbortStopsReadingAndKeepsWhatWasRead)
