@@ -59,6 +59,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     ImgView->setMinimumSize(640, 420);
     ImgView->setMouseMode(widgets::LayeredMouseMode::Layers);
     ImgView->setLayerHandles(true, false);
+    ImgView->setCtrlSquares(true);
     ImgView->loadBackground(picture);
 
     SelectionLabel = new QLabel(panel());

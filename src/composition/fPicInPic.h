@@ -3,7 +3,8 @@
 // ("Cliparts einfügen"), further photos, plain or shaped by an effect mask ("Bild in Bild
 // zeichnen"), symbols and lines ("Symbole und Linien"), or all of them ("Collagen erstellen", or
 // any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the working picture; the user
-// moves and resizes with the mouse (corner handles), turns, mirrors, stacks, removes and makes
+// moves and resizes with the mouse (corner handles; with Ctrl held the object stays square about
+// its centre), turns, mirrors, stacks, removes and makes
 // transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
 // whether to keep the changes.
 //

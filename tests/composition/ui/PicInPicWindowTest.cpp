@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -64,6 +65,29 @@ protected:
     QString object_;
 };
 
+// A mouse drag over the window's view between two picture points, with `modifiers` held.
+void dragInView(TPicInPicForm& form, QPointF from, QPointF to, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = form.ImgView->viewport();
+    auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF at = form.ImgView->pictureToViewport(point);
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void expectFrameNear(const QRectF& frame, const QRectF& expected)
+{
+    EXPECT_NEAR(frame.left(), expected.left(), 0.5);
+    EXPECT_NEAR(frame.top(), expected.top(), 0.5);
+    EXPECT_NEAR(frame.right(), expected.right(), 0.5);
+    EXPECT_NEAR(frame.bottom(), expected.bottom(), 0.5);
+}
+
 TEST_F(PicInPicWindowTest, InsertedPhotoIsMergedAtItsTransparencyAsOneUndoStep)
 {
     openPicture();
@@ -92,6 +116,30 @@ TEST_F(PicInPicWindowTest, InsertedPhotoIsMergedAtItsTransparencyAsOneUndoStep)
     ASSERT_TRUE(session().canUndo());
     session().undoLastStep();
     EXPECT_TRUE(session().workingPicture() == before);
+}
+
+TEST_F(PicInPicWindowTest, CtrlKeepsAnObjectSquareWhileACornerIsDragged)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        form.InsertPictureButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QRectF& frame = form.scene().picture().layer(1).frame; // (10, 10)-(50, 50)
+
+        // With Ctrl: square about the centre (30, 30), half the side the vertical distance.
+        dragInView(form, {50, 50}, {70, 45}, Qt::ControlModifier);
+        expectFrameNear(frame, QRectF(QPointF(15, 15), QPointF(45, 45)));
+        dragInView(form, {15, 15}, {0, 5}, Qt::ControlModifier);
+        expectFrameNear(frame, QRectF(QPointF(5, 5), QPointF(55, 55)));
+
+        // Without: the opposite corner stays and the sides follow the pointer.
+        dragInView(form, {55, 55}, {90, 40}, Qt::NoModifier);
+        expectFrameNear(frame, QRectF(QPointF(5, 5), QPointF(90, 40)));
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueOpenFile(object_);
+    action("BitBtnNew21")->trigger();
+    EXPECT_TRUE(session().canUndo());
 }
 
 TEST_F(PicInPicWindowTest, ClosingWithoutOkAsksAndNoLeavesThePicture)
