@@ -2,11 +2,11 @@
 // The picture-in-picture window. Its mode says what the user inserts: clip-art from the gallery
 // ("Cliparts einfügen"), further photos, plain or shaped by an effect mask ("Bild in Bild
 // zeichnen"), symbols and lines ("Symbole und Linien"), or all of them ("Collagen erstellen", or
-// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the working picture; the user
-// moves and resizes with the mouse (corner handles; with Ctrl held the object stays square about
-// its centre), turns, mirrors, stacks, removes and makes
-// transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
-// whether to keep the changes.
+// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the
+// working picture; the user moves and resizes with the mouse (corner handles; with Ctrl held the
+// object stays square about its centre), turns, mirrors, stacks, removes and makes transparent;
+// OK (Enter) merges them into the picture. Closing otherwise after inserting asks whether to keep
+// the changes.
 //
 // A new object sits on its diagonal canvas in the square from (10, 10) to (s/2, s/2), s the
 // picture's smaller side, and is selected; the rotation slider turns it from the picture it had
