@@ -5,6 +5,7 @@
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
+#include "composition/ui/GalleryRowPicker.h"
 #include "fx/PicInPicSymbol.h"
 #include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
@@ -143,8 +144,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(InsertTextButton, &QPushButton::clicked, this, &TPicInPicForm::InsertTextClick);
     connect(InsertOwnClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertOwnClipartClick);
     connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
-    connect(ClipartList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
+    connect(new GalleryRowPicker(ClipartList), &GalleryRowPicker::picked, this, &TPicInPicForm::insertClipart);
 
     ExpertBox->setVisible(mode_ != PicInPicMode::Collage);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);

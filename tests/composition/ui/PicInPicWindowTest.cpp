@@ -13,6 +13,7 @@
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
+#include "composition/ui/GalleryRowPicker.h"
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
@@ -246,6 +247,76 @@ TEST_F(PicInPicWindowTest, ClipartFromTheGalleryComesWithItsMask)
     dialogs().queueMessage(widgets::DialogKind::Information);
     dialogs().queueMessage(widgets::DialogKind::Warning);
     dialogs().queueQuestion(true);
+    action("BitBtnNew22")->trigger();
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
+TEST_F(PicInPicWindowTest, GalleryRowsArePickedByAHeldDragAndByTheKeyboard)
+{
+    // Three clip-arts told apart by their colour; opaque masks.
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const char* stems[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        const QString stem = dir_.filePath(QStringLiteral("program/cliparts/") + stems[i]);
+        editortest::writePicture(stem + ".jpg", imaging::Picture(40, 20, 24, colours[i]));
+        editortest::writePicture(stem + "-thumb.jpg", imaging::Picture(40, 20, 24, colours[i]));
+        editortest::writePicture(stem + "-mask.jpg", imaging::Picture(40, 20, 24, qRgb(255, 255, 255)));
+    }
+    openPicture();
+    user([&colours](TPicInPicForm& form) {
+        QListWidget* list = form.ClipartList;
+        ASSERT_EQ(list->count(), 3);
+        QWidget* rows = list->viewport();
+        auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        auto send = [rows](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), rows->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(rows, &event);
+        };
+        // The colour of the last object at the middle of its canvas (45 x 45).
+        auto lastColour = [&form] {
+            const auto& picture = form.scene().picture();
+            return picture.layer(picture.layerCount()).pixels.pixel(22, 22) & 0xFFFFFF;
+        };
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+                   && std::abs(qBlue(a) - qBlue(b)) < 40;
+        };
+
+        // Dragged from the first row onto the third and held: the third, once.
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(2), Qt::NoButton, Qt::LeftButton);
+        QTest::qWait(2 * composition::GalleryRowPicker::kHoldMs);
+        send(QEvent::MouseButtonRelease, centre(2), Qt::LeftButton, Qt::NoButton);
+        ASSERT_EQ(form.scene().picture().layerCount(), 1);
+        EXPECT_TRUE(near(lastColour(), colours[2]));
+
+        // Let go before it was held: nothing.
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(1), Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(2 * composition::GalleryRowPicker::kHoldMs);
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+
+        // The keys: Down to the second row, Enter inserts it without closing; Space too.
+        QApplication::setActiveWindow(&form);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(form.isVisible());
+        ASSERT_EQ(form.scene().picture().layerCount(), 2);
+        EXPECT_TRUE(near(lastColour(), colours[1]));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        ASSERT_EQ(form.scene().picture().layerCount(), 3);
+        EXPECT_TRUE(near(lastColour(), colours[0]));
+
+        // Enter away from the gallery is OK.
+        QTest::keyClick(form.TransparencySlider, Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible());
+    });
     action("BitBtnNew22")->trigger();
     EXPECT_TRUE(session().canUndo());
     EXPECT_EQ(dialogs().pendingAnswers(), 0u);
