@@ -10,9 +10,11 @@
 #include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
 #include "imaging/Codecs.h"
+#include "widgets/ui/Balloon.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/ui/ZoomBar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,6 +64,10 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     ImgView->setLayerHandles(true, false);
     ImgView->setCtrlSquares(true);
     ImgView->loadBackground(picture);
+    ImgView->viewport()->installEventFilter(this);
+    Zoom = new widgets::ZoomBar(ImgView, panel());
+    Zoom->setObjectName(QStringLiteral("Zoom"));
+    PlacementHint = new widgets::Balloon(this);
 
     SelectionLabel = new QLabel(panel());
     SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
@@ -125,14 +131,18 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     content->addLayout(bars);
     auto* body = new QHBoxLayout;
     body->addWidget(ClipartList);
-    body->addWidget(ImgView, 1);
+    auto* viewColumn = new QVBoxLayout;
+    viewColumn->addWidget(ImgView, 1);
+    viewColumn->addWidget(Zoom);
+    body->addLayout(viewColumn, 1);
     content->addLayout(body, 1);
     content->addLayout(buttonRow({InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
     QWidget* previous = ClipartList;
     for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
-                                                         RotationSlider, ExpertBox, OKButton, CancelButton}) {
+                                                         RotationSlider, Zoom->ZoomTrackBar, Zoom->NormalButton,
+                                                         Zoom->FitButton, ExpertBox, OKButton, CancelButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -172,6 +182,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     finishBuilding();
     showMode();
     updateControls();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 PicInPicMode TPicInPicForm::mode() const
@@ -236,13 +247,16 @@ void TPicInPicForm::retranslateUi()
     InsertSymbolButton->setText(tr("Symbole"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
+    Zoom->retranslate();
+    if (PlacementHint->isVisible())
+        showPlacementHint();
 }
 
 void TPicInPicForm::prepareShowing()
 {
     if (!galleryFilled_ && ClipartList->isVisibleTo(this))
         fillGallery();
-    ImgView->fitToView();
+    Zoom->fit();
     updateControls();
     OKButton->setFocus();
 }
@@ -255,6 +269,44 @@ void TPicInPicForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     ToolWindowShell::keyPressEvent(event);
+}
+
+void TPicInPicForm::resizeEvent(QResizeEvent* event)
+{
+    ToolWindowShell::resizeEvent(event);
+    if (isVisible())
+        Zoom->fit();
+    if (PlacementHint->isVisible())
+        PlacementHint->place();
+}
+
+void TPicInPicForm::moveEvent(QMoveEvent* event)
+{
+    ToolWindowShell::moveEvent(event);
+    if (PlacementHint->isVisible())
+        PlacementHint->place();
+}
+
+void TPicInPicForm::hideEvent(QHideEvent* event)
+{
+    PlacementHint->hide();
+    ToolWindowShell::hideEvent(event);
+}
+
+bool TPicInPicForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ImgView->viewport() && event->type() == QEvent::MouseButtonPress)
+        PlacementHint->hide();
+    return ToolWindowShell::eventFilter(watched, event);
+}
+
+void TPicInPicForm::showPlacementHint()
+{
+    PlacementHint->showInside(
+        ImgView, QPointF(0.25, 0.25),
+        tr("Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes "
+           "können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die "
+           "Seitenverhältnisse des Bildes beibehalten."));
 }
 
 void TPicInPicForm::InsertPictureClick()
@@ -391,6 +443,7 @@ void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Pictur
     ImgView->pictureChanged();
     ImgView->setCurrentLayer(number);
     selectObject(number);
+    showPlacementHint();
 }
 
 void TPicInPicForm::selectObject(int number)

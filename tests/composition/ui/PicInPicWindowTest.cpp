@@ -17,6 +17,7 @@
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
+#include "widgets/ui/ZoomBar.h"
 
 #include "app/IniFile.h"
 
@@ -141,6 +142,55 @@ TEST_F(PicInPicWindowTest, CtrlKeepsAnObjectSquareWhileACornerIsDragged)
     dialogs().queueOpenFile(object_);
     action("BitBtnNew21")->trigger();
     EXPECT_TRUE(session().canUndo());
+}
+
+TEST_F(PicInPicWindowTest, OpensMaximisedWithZoomBarAndPlacementHint)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+        widgets::LayeredView* view = form.ImgView;
+        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+
+        // The zoom bar and the zoom keys move together.
+        form.Zoom->ZoomTrackBar->setValue(300);
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), 300);
+        form.Zoom->FitButton->click();
+        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_1, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), 100);
+        EXPECT_EQ(form.Zoom->ZoomTrackBar->value(), 100);
+        EXPECT_TRUE(form.Zoom->ZoomLabel->text().contains(QStringLiteral("100%")));
+
+        // A new size fits the picture again.
+        form.showNormal();
+        form.resize(form.width() - 40, form.height() - 30);
+        QTest::qWaitFor([view] { return view->mode() == widgets::PictureView::Mode::Fit; });
+        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+
+        // Inserting shows the hint a quarter into the view; a click on the view closes it.
+        auto* hint = form.findChild<QLabel*>(QStringLiteral("Balloon"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isVisible());
+        form.InsertPictureButton->click();
+        ASSERT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Ziehen Sie das neue Bild")));
+        const QPoint quarter = view->mapToGlobal(QPoint(view->width() / 4, view->height() / 4));
+        EXPECT_EQ(hint->geometry().topLeft(), quarter);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pictureToViewport({150, 80}).toPoint());
+        EXPECT_FALSE(hint->isVisible());
+        EXPECT_EQ(form.scene().selected(), 0);
+
+        form.InsertPictureButton->click();
+        EXPECT_TRUE(hint->isVisible());
+        QTest::keyClick(&form, Qt::Key_Return);
+        EXPECT_FALSE(hint->isVisible()); // goes with the window
+    });
+    dialogs().queueOpenFile(object_);
+    dialogs().queueOpenFile(object_);
+    action("BitBtnNew21")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
 }
 
 TEST_F(PicInPicWindowTest, ClosingWithoutOkAsksAndNoLeavesThePicture)
