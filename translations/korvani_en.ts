@@ -1392,6 +1392,14 @@
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>The picture could not be loaded (%1).</translation>
     </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Download more effects</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>The web page could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

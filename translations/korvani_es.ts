@@ -1392,6 +1392,14 @@
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>No se pudo cargar la imagen (%1).</translation>
     </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Descargar más efectos</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la página web.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

@@ -1392,6 +1392,14 @@
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>Impossible de charger l&apos;image (%1).</translation>
     </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Télécharger d&apos;autres effets</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossible d&apos;ouvrir la page web.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

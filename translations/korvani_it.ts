@@ -1392,6 +1392,14 @@
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>Impossibile caricare l&apos;immagine (%1).</translation>
     </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Scarica altri effetti</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire la pagina web.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TRahmenForm</name>

@@ -1,5 +1,6 @@
 #include "composition/fPicInPic.h"
 
+#include "app/ProgramSettings.h"
 #include "composition/OwnCliparts.h"
 #include "composition/fOwnClipartsInfo.h"
 #include "composition/fPicInPicFont.h"
@@ -329,7 +330,7 @@ void TPicInPicForm::InsertPictureClick()
 
 void TPicInPicForm::InsertEffectPictureClick()
 {
-    TPicInPicRGBALoaderForm loader(folders_.masks, look(), this);
+    TPicInPicRGBALoaderForm loader(folders_.masks, app::readEffectsDownloadAddress(folders_.userData), look(), this);
     if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
         return;
     insert(loader.photo(), &loader.mask());

@@ -166,8 +166,7 @@ TEST_F(PicInPicWindowTest, OpensMaximisedWithZoomBarAndPlacementHint)
         // A new size fits the picture again.
         form.showNormal();
         form.resize(form.width() - 40, form.height() - 30);
-        QTest::qWaitFor([view] { return view->mode() == widgets::PictureView::Mode::Fit; });
-        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->mode() == widgets::PictureView::Mode::Fit; }));
 
         // Inserting shows the hint a quarter into the view; a click on the view closes it.
         auto* hint = form.findChild<QLabel*>(QStringLiteral("Balloon"));
@@ -255,6 +254,54 @@ TEST_F(PicInPicWindowTest, PhotoWithEffectTakesTheMaskAsOpacity)
     dialogs().queueOpenFile(photo);
     action("BitBtnNew21")->trigger();
     EXPECT_TRUE(session().canUndo());
+}
+
+TEST_F(PicInPicWindowTest, EffectsDownloadOnlyWithAnAddressInProgramIni)
+{
+    editortest::writePicture(dir_.filePath("program/masks/oval.jpg"), imaging::Picture(20, 20, 24, qRgb(255, 255, 255)));
+    editortest::writePicture(dir_.filePath("program/masks/oval-thumb.jpg"), imaging::Picture(20, 20, 24, qRgb(255, 255, 255)));
+    openPicture();
+    auto loaderDriver = [](std::function<void(composition::TPicInPicRGBALoaderForm&)> act) {
+        return [act](QDialog* d) {
+            auto* loader = qobject_cast<composition::TPicInPicRGBALoaderForm*>(d);
+            ASSERT_NE(loader, nullptr);
+            act(*loader);
+        };
+    };
+    const QString ini = session().userDataFolder() + QStringLiteral("program.ini");
+    user([ini](TPicInPicForm& form) {
+        form.InsertEffectPictureButton->click();
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[SETTINGS]\r\nEffectsDownload=https://example.org/masks\r\n");
+        file.close();
+        form.InsertEffectPictureButton->click();
+        EXPECT_EQ(form.scene().picture().layerCount(), 0);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    // No address: no button.
+    dialogs().queueModal(loaderDriver([](composition::TPicInPicRGBALoaderForm& loader) {
+        EXPECT_FALSE(loader.DownloadButton->isVisible());
+        QTest::keyClick(&loader, Qt::Key_Escape);
+    }));
+    // With one: the page opens and the window closes; a page that cannot be opened is reported.
+    QStringList opened;
+    dialogs().queueModal(loaderDriver([&opened](composition::TPicInPicRGBALoaderForm& loader) {
+        ASSERT_TRUE(loader.DownloadButton->isVisible());
+        EXPECT_EQ(loader.DownloadButton->text(), QStringLiteral("Download mehr Effekte"));
+        loader.setPageOpener([&opened](const QString& address) {
+            opened << address;
+            return opened.size() > 1;
+        });
+        loader.DownloadButton->click();
+        EXPECT_TRUE(loader.isVisible());
+        loader.DownloadButton->click();
+        EXPECT_FALSE(loader.isVisible());
+    }));
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    action("BitBtnNew21")->trigger();
+    EXPECT_EQ(opened, QStringList({QStringLiteral("https://example.org/masks"), QStringLiteral("https://example.org/masks")}));
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
 }
 
 TEST_F(PicInPicWindowTest, ClipartFromTheGalleryComesWithItsMask)
