@@ -148,6 +148,10 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
         previous = next;
     }
 
+    // The hint stays on top of every window, so it goes before an insert command opens its own.
+    for (QPushButton* insert : {InsertPictureButton, InsertEffectPictureButton, InsertClipartButton, InsertSymbolButton,
+                                InsertTextButton, InsertOwnClipartButton})
+        connect(insert, &QPushButton::clicked, PlacementHint, &QWidget::hide);
     connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
     connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
     connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
@@ -493,6 +497,7 @@ void TPicInPicForm::merge()
 
 void TPicInPicForm::done(int result)
 {
+    PlacementHint->hide(); // before the question
     if (scene_.changed()) {
         if (result != QDialog::Accepted)
             result = widgets::DialogService::instance().ask(this, windowTitle(), tr("Änderungen speichern?"))

@@ -181,12 +181,24 @@ TEST_F(PicInPicWindowTest, OpensMaximisedWithZoomBarAndPlacementHint)
         EXPECT_FALSE(hint->isVisible());
         EXPECT_EQ(form.scene().selected(), 0);
 
+        // It makes way for the windows of the insert commands.
+        form.InsertPictureButton->click();
+        EXPECT_TRUE(hint->isVisible());
+        form.InsertTextButton->click();
+        EXPECT_FALSE(hint->isVisible());
         form.InsertPictureButton->click();
         EXPECT_TRUE(hint->isVisible());
         QTest::keyClick(&form, Qt::Key_Return);
         EXPECT_FALSE(hint->isVisible()); // goes with the window
     });
     dialogs().queueOpenFile(object_);
+    dialogs().queueOpenFile(object_);
+    dialogs().queueModal([](QDialog* d) {
+        auto* hint = d->parentWidget()->findChild<QLabel*>(QStringLiteral("Balloon"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isVisible());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
     dialogs().queueOpenFile(object_);
     action("BitBtnNew21")->trigger();
     EXPECT_EQ(dialogs().pendingAnswers(), 0u);
