@@ -126,6 +126,12 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
         tools->addWidget(b);
     tools->addStretch();
     content->addLayout(tools);
+    // The slider bars come and go with the selection; the view keeps its place meanwhile.
+    for (QWidget* bar : {TransparencyBar, RotationBar}) {
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
+    }
     auto* bars = new QHBoxLayout;
     bars->addWidget(TransparencyBar, 1);
     bars->addWidget(RotationBar, 1);

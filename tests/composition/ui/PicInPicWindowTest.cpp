@@ -172,8 +172,10 @@ TEST_F(PicInPicWindowTest, OpensMaximisedWithZoomBarAndPlacementHint)
         auto* hint = form.findChild<QLabel*>(QStringLiteral("Balloon"));
         ASSERT_NE(hint, nullptr);
         EXPECT_FALSE(hint->isVisible());
+        const QRect place = view->geometry();
         form.InsertPictureButton->click();
         ASSERT_TRUE(hint->isVisible());
+        EXPECT_EQ(view->geometry(), place); // the slider bars appear without moving the view
         EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Ziehen Sie das neue Bild")));
         const QPoint quarter = view->mapToGlobal(QPoint(view->width() / 4, view->height() / 4));
         EXPECT_EQ(hint->geometry().topLeft(), quarter);
