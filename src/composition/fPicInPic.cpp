@@ -7,6 +7,7 @@
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
 #include "composition/ui/GalleryRowPicker.h"
+#include "expert/ui/Maximise.h"
 #include "fx/PicInPicSymbol.h"
 #include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
@@ -193,7 +194,6 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     finishBuilding();
     showMode();
     updateControls();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 PicInPicMode TPicInPicForm::mode() const
@@ -267,6 +267,7 @@ void TPicInPicForm::prepareShowing()
 {
     if (!galleryFilled_ && ClipartList->isVisibleTo(this))
         fillGallery();
+    expert::showMaximizedOnScreen(this);
     Zoom->fit();
     updateControls();
     OKButton->setFocus();
