@@ -1345,6 +1345,10 @@
         <source>Eigene Cliparts einfügen</source>
         <translation>Insert own clip art</translation>
     </message>
+    <message>
+        <source>Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die Seitenverhältnisse des Bildes beibehalten.</source>
+        <translation>Drag the new picture to the right position with the mouse button held down. You can change the size of the picture at its corners. Hold down the [Ctrl] key to keep the picture&apos;s proportions.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TPicInPicRGBALoaderForm</name>
@@ -1387,6 +1391,14 @@
     <message>
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>The picture could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Download more effects</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>The web page could not be opened.</translation>
     </message>
 </context>
 <context>
@@ -3640,21 +3652,6 @@
     </message>
 </context>
 <context>
-    <name>expert::ZoomBar</name>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Einpassen</source>
-        <translation>Fit</translation>
-    </message>
-</context>
-<context>
     <name>manual::TAirbrushForm</name>
     <message>
         <source>Zeichnen - Retuschieren - Airbrush</source>
@@ -4233,6 +4230,21 @@
         <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
         <comment>IDS_0</comment>
         <translation>The picture is too small! Please choose a picture of at least 640 x 480 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
     </message>
 </context>
 </TS>

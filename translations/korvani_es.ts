@@ -1345,6 +1345,10 @@
         <source>Eigene Cliparts einfügen</source>
         <translation>Insertar imágenes prediseñadas propias</translation>
     </message>
+    <message>
+        <source>Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die Seitenverhältnisse des Bildes beibehalten.</source>
+        <translation>Arrastre la nueva imagen con el botón del ratón pulsado hasta la posición correcta. Puede cambiar el tamaño de la imagen en sus esquinas. Con la tecla [Ctrl] pulsada se mantienen las proporciones de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TPicInPicRGBALoaderForm</name>
@@ -1387,6 +1391,14 @@
     <message>
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>No se pudo cargar la imagen (%1).</translation>
+    </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Descargar más efectos</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la página web.</translation>
     </message>
 </context>
 <context>
@@ -3640,21 +3652,6 @@
     </message>
 </context>
 <context>
-    <name>expert::ZoomBar</name>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Einpassen</source>
-        <translation>Ajustar</translation>
-    </message>
-</context>
-<context>
     <name>manual::TAirbrushForm</name>
     <message>
         <source>Zeichnen - Retuschieren - Airbrush</source>
@@ -4233,6 +4230,21 @@
         <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
         <comment>IDS_0</comment>
         <translation>¡La imagen es demasiado pequeña! Elija una imagen de al menos 640 x 480 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajustar</translation>
     </message>
 </context>
 </TS>

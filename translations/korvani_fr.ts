@@ -1345,6 +1345,10 @@
         <source>Eigene Cliparts einfügen</source>
         <translation>Insérer ses propres cliparts</translation>
     </message>
+    <message>
+        <source>Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die Seitenverhältnisse des Bildes beibehalten.</source>
+        <translation>Faites glisser la nouvelle image à la bonne position en maintenant le bouton de la souris enfoncé. Vous pouvez modifier la taille de l&apos;image par ses coins. En maintenant la touche [Ctrl] enfoncée, les proportions de l&apos;image sont conservées.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TPicInPicRGBALoaderForm</name>
@@ -1387,6 +1391,14 @@
     <message>
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>Impossible de charger l&apos;image (%1).</translation>
+    </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Télécharger d&apos;autres effets</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossible d&apos;ouvrir la page web.</translation>
     </message>
 </context>
 <context>
@@ -3640,21 +3652,6 @@
     </message>
 </context>
 <context>
-    <name>expert::ZoomBar</name>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Einpassen</source>
-        <translation>Ajuster</translation>
-    </message>
-</context>
-<context>
     <name>manual::TAirbrushForm</name>
     <message>
         <source>Zeichnen - Retuschieren - Airbrush</source>
@@ -4233,6 +4230,21 @@
         <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
         <comment>IDS_0</comment>
         <translation>L&apos;image est trop petite ! Veuillez choisir une image d&apos;au moins 640 x 480 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Ajuster</translation>
     </message>
 </context>
 </TS>

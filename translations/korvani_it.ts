@@ -1345,6 +1345,10 @@
         <source>Eigene Cliparts einfügen</source>
         <translation>Inserisci clipart personali</translation>
     </message>
+    <message>
+        <source>Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die Seitenverhältnisse des Bildes beibehalten.</source>
+        <translation>Trascinate la nuova immagine nella posizione giusta tenendo premuto il tasto del mouse. Potete cambiare le dimensioni dell&apos;immagine dagli angoli. Tenendo premuto il tasto [Ctrl] le proporzioni dell&apos;immagine restano invariate.</translation>
+    </message>
 </context>
 <context>
     <name>composition::TPicInPicRGBALoaderForm</name>
@@ -1387,6 +1391,14 @@
     <message>
         <source>Das Bild konnte nicht geladen werden (%1).</source>
         <translation>Impossibile caricare l&apos;immagine (%1).</translation>
+    </message>
+    <message>
+        <source>Download mehr Effekte</source>
+        <translation>Scarica altri effetti</translation>
+    </message>
+    <message>
+        <source>Die Internetseite konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire la pagina web.</translation>
     </message>
 </context>
 <context>
@@ -3640,21 +3652,6 @@
     </message>
 </context>
 <context>
-    <name>expert::ZoomBar</name>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Einpassen</source>
-        <translation>Adatta</translation>
-    </message>
-</context>
-<context>
     <name>manual::TAirbrushForm</name>
     <message>
         <source>Zeichnen - Retuschieren - Airbrush</source>
@@ -4233,6 +4230,21 @@
         <source>Das Bild ist  zu klein! Bitte wählen Sie ein Bild, welches mindestens 640 x 480 Pixel groß ist</source>
         <comment>IDS_0</comment>
         <translation>L&apos;immagine è troppo piccola! Scegliete un&apos;immagine di almeno 640 x 480 pixel</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ZoomBar</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Adatta</translation>
     </message>
 </context>
 </TS>

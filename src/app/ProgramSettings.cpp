@@ -44,6 +44,11 @@ ProgramSettings readProgramSettings(const QString& userDataFolder, bool ribbonMo
     return settings;
 }
 
+QString readEffectsDownloadAddress(const QString& userDataFolder)
+{
+    return IniFile(programIni(userDataFolder)).readString(kSection, QStringLiteral("EffectsDownload"), {}).trimmed();
+}
+
 bool writeProgramSettings(const QString& userDataFolder, const ProgramSettings& settings, QString* error)
 {
     IniFile ini(programIni(userDataFolder));

@@ -21,6 +21,9 @@ struct ProgramSettings {
 // Missing file or keys give false, except RibbonMode, whose default depends on the reader
 // (the editor reads it with true, the program-mode window with false).
 ProgramSettings readProgramSettings(const QString& userDataFolder, bool ribbonModeDefault);
+// "EffectsDownload": the web page where further effect masks for pictures can be fetched; empty
+// when the file names none (the program offers no download then). Not written by the program.
+QString readEffectsDownloadAddress(const QString& userDataFolder);
 // Writes all keys, keeping anything else in the file.
 bool writeProgramSettings(const QString& userDataFolder, const ProgramSettings& settings,
                           QString* error = nullptr);

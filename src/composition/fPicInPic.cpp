@@ -1,17 +1,22 @@
 #include "composition/fPicInPic.h"
 
+#include "app/ProgramSettings.h"
 #include "composition/OwnCliparts.h"
 #include "composition/fOwnClipartsInfo.h"
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
+#include "composition/ui/GalleryRowPicker.h"
+#include "expert/ui/Maximise.h"
 #include "fx/PicInPicSymbol.h"
 #include "fx/PicInPicText.h"
 #include "fx/PicInPicObject.h"
 #include "imaging/Codecs.h"
+#include "widgets/ui/Balloon.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
+#include "widgets/ui/ZoomBar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -59,7 +64,12 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     ImgView->setMinimumSize(640, 420);
     ImgView->setMouseMode(widgets::LayeredMouseMode::Layers);
     ImgView->setLayerHandles(true, false);
+    ImgView->setCtrlSquares(true);
     ImgView->loadBackground(picture);
+    ImgView->viewport()->installEventFilter(this);
+    Zoom = new widgets::ZoomBar(ImgView, panel());
+    Zoom->setObjectName(QStringLiteral("Zoom"));
+    PlacementHint = new widgets::Balloon(this);
 
     SelectionLabel = new QLabel(panel());
     SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
@@ -117,24 +127,38 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
         tools->addWidget(b);
     tools->addStretch();
     content->addLayout(tools);
+    // The slider bars come and go with the selection; the view keeps its place meanwhile.
+    for (QWidget* bar : {TransparencyBar, RotationBar}) {
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
+    }
     auto* bars = new QHBoxLayout;
     bars->addWidget(TransparencyBar, 1);
     bars->addWidget(RotationBar, 1);
     content->addLayout(bars);
     auto* body = new QHBoxLayout;
     body->addWidget(ClipartList);
-    body->addWidget(ImgView, 1);
+    auto* viewColumn = new QVBoxLayout;
+    viewColumn->addWidget(ImgView, 1);
+    viewColumn->addWidget(Zoom);
+    body->addLayout(viewColumn, 1);
     content->addLayout(body, 1);
     content->addLayout(buttonRow({InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, OKButton, CancelButton}));
 
     QWidget* previous = ClipartList;
     for (QWidget* next : std::initializer_list<QWidget*>{InsertClipartButton, InsertOwnClipartButton, InsertSymbolButton, InsertTextButton, InsertPictureButton, InsertEffectPictureButton, TurnRightButton, TurnHalfButton, MirrorButton, FlipButton,
                                                          LowerButton, RaiseButton, RemoveButton, TransparencySlider,
-                                                         RotationSlider, ExpertBox, OKButton, CancelButton}) {
+                                                         RotationSlider, Zoom->ZoomTrackBar, Zoom->NormalButton,
+                                                         Zoom->FitButton, ExpertBox, OKButton, CancelButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
+    // The hint stays on top of every window, so it goes before an insert command opens its own.
+    for (QPushButton* insert : {InsertPictureButton, InsertEffectPictureButton, InsertClipartButton, InsertSymbolButton,
+                                InsertTextButton, InsertOwnClipartButton})
+        connect(insert, &QPushButton::clicked, PlacementHint, &QWidget::hide);
     connect(InsertPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertPictureClick);
     connect(InsertEffectPictureButton, &QPushButton::clicked, this, &TPicInPicForm::InsertEffectPictureClick);
     connect(InsertClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertClipartClick);
@@ -142,8 +166,7 @@ TPicInPicForm::TPicInPicForm(const imaging::Picture& picture, PicInPicMode mode,
     connect(InsertTextButton, &QPushButton::clicked, this, &TPicInPicForm::InsertTextClick);
     connect(InsertOwnClipartButton, &QPushButton::clicked, this, &TPicInPicForm::InsertOwnClipartClick);
     connect(ExpertBox, &QCheckBox::toggled, this, &TPicInPicForm::showMode);
-    connect(ClipartList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { insertClipart(ClipartList->row(item)); });
+    connect(new GalleryRowPicker(ClipartList), &GalleryRowPicker::picked, this, &TPicInPicForm::insertClipart);
 
     ExpertBox->setVisible(mode_ != PicInPicMode::Collage);
     connect(ImgView, &widgets::LayeredView::currentLayerChanged, this, &TPicInPicForm::selectObject);
@@ -235,13 +258,17 @@ void TPicInPicForm::retranslateUi()
     InsertSymbolButton->setText(tr("Symbole"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
+    Zoom->retranslate();
+    if (PlacementHint->isVisible())
+        showPlacementHint();
 }
 
 void TPicInPicForm::prepareShowing()
 {
     if (!galleryFilled_ && ClipartList->isVisibleTo(this))
         fillGallery();
-    ImgView->fitToView();
+    expert::showMaximizedOnScreen(this);
+    Zoom->fit();
     updateControls();
     OKButton->setFocus();
 }
@@ -254,6 +281,44 @@ void TPicInPicForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     ToolWindowShell::keyPressEvent(event);
+}
+
+void TPicInPicForm::resizeEvent(QResizeEvent* event)
+{
+    ToolWindowShell::resizeEvent(event);
+    if (isVisible())
+        Zoom->fit();
+    if (PlacementHint->isVisible())
+        PlacementHint->place();
+}
+
+void TPicInPicForm::moveEvent(QMoveEvent* event)
+{
+    ToolWindowShell::moveEvent(event);
+    if (PlacementHint->isVisible())
+        PlacementHint->place();
+}
+
+void TPicInPicForm::hideEvent(QHideEvent* event)
+{
+    PlacementHint->hide();
+    ToolWindowShell::hideEvent(event);
+}
+
+bool TPicInPicForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ImgView->viewport() && event->type() == QEvent::MouseButtonPress)
+        PlacementHint->hide();
+    return ToolWindowShell::eventFilter(watched, event);
+}
+
+void TPicInPicForm::showPlacementHint()
+{
+    PlacementHint->showInside(
+        ImgView, QPointF(0.25, 0.25),
+        tr("Ziehen Sie das neue Bild mit gedrückter Maustaste an die richtige Position. Die Größe des Bildes "
+           "können Sie an den Ecken des Bildes verändern. Mit gedrückter [STRG]-Taste werden die "
+           "Seitenverhältnisse des Bildes beibehalten."));
 }
 
 void TPicInPicForm::InsertPictureClick()
@@ -276,7 +341,7 @@ void TPicInPicForm::InsertPictureClick()
 
 void TPicInPicForm::InsertEffectPictureClick()
 {
-    TPicInPicRGBALoaderForm loader(folders_.masks, look(), this);
+    TPicInPicRGBALoaderForm loader(folders_.masks, app::readEffectsDownloadAddress(folders_.userData), look(), this);
     if (widgets::DialogService::instance().runModal(&loader) != QDialog::Accepted)
         return;
     insert(loader.photo(), &loader.mask());
@@ -390,6 +455,7 @@ void TPicInPicForm::insert(const imaging::Picture& colour, const imaging::Pictur
     ImgView->pictureChanged();
     ImgView->setCurrentLayer(number);
     selectObject(number);
+    showPlacementHint();
 }
 
 void TPicInPicForm::selectObject(int number)
@@ -438,6 +504,7 @@ void TPicInPicForm::merge()
 
 void TPicInPicForm::done(int result)
 {
+    PlacementHint->hide(); // before the question
     if (scene_.changed()) {
         if (result != QDialog::Accepted)
             result = widgets::DialogService::instance().ask(this, windowTitle(), tr("Änderungen speichern?"))

@@ -2,13 +2,18 @@
 // The picture-in-picture window. Its mode says what the user inserts: clip-art from the gallery
 // ("Cliparts einfügen"), further photos, plain or shaped by an effect mask ("Bild in Bild
 // zeichnen"), symbols and lines ("Symbole und Linien"), or all of them ("Collagen erstellen", or
-// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the working picture; the user
-// moves and resizes with the mouse (corner handles), turns, mirrors, stacks, removes and makes
-// transparent; OK (Enter) merges them into the picture. Closing otherwise after inserting asks
-// whether to keep the changes.
+// any mode with "Experten Modus" ticked); text objects in every mode. The objects lie over the
+// working picture; the user moves and resizes with the mouse (corner handles; with Ctrl held the
+// object stays square about its centre), turns, mirrors, stacks, removes and makes transparent;
+// OK (Enter) merges them into the picture. Closing otherwise after inserting asks whether to keep
+// the changes.
+//
+// The window opens maximised with the picture fitted, and fits it again whenever its size
+// changes; the zoom bar and the zoom keys zoom the view.
 //
 // A new object sits on its diagonal canvas in the square from (10, 10) to (s/2, s/2), s the
-// picture's smaller side, and is selected; the rotation slider turns it from the picture it had
+// picture's smaller side, and is selected, and a balloon tells how to move and resize it until
+// the view is clicked; the rotation slider turns it from the picture it had
 // when it was selected.
 
 #include "composition/ClipartGallery.h"
@@ -24,7 +29,9 @@ class QSlider;
 class QWidget;
 
 namespace widgets {
+class Balloon;
 class LayeredView;
+class ZoomBar;
 }
 
 namespace composition {
@@ -72,6 +79,8 @@ public:
     void selectObject(int number);
 
     widgets::LayeredView* ImgView;
+    widgets::ZoomBar* Zoom;
+    widgets::Balloon* PlacementHint;
     QLabel* SelectionLabel;
     QPushButton* TurnRightButton;
     QPushButton* TurnHalfButton;
@@ -105,6 +114,10 @@ protected:
     void retranslateUi() override;
     void prepareShowing() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateControls();
@@ -114,6 +127,7 @@ private:
     void insertClipartFiles(const ClipartEntry& clipart);
     void fillGallery();
     void showMode();
+    void showPlacementHint();
 
     PicInPicScene scene_;
     PicInPicMode mode_;

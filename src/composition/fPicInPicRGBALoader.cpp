@@ -1,5 +1,6 @@
 #include "composition/fPicInPicRGBALoader.h"
 
+#include "app/ShellOpen.h"
 #include "fx/PicInPicObject.h"
 #include "imaging/Codecs.h"
 #include "widgets/ui/DialogService.h"
@@ -24,10 +25,12 @@ constexpr double kZoomStep = 1.5;
 
 } // namespace
 
-TPicInPicRGBALoaderForm::TPicInPicRGBALoaderForm(const QString& masksFolder, const widgets::ToolLook& look,
-                                                 QWidget* parent)
+TPicInPicRGBALoaderForm::TPicInPicRGBALoaderForm(const QString& masksFolder, const QString& downloadAddress,
+                                                 const widgets::ToolLook& look, QWidget* parent)
     : ToolWindowShell(look, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , masksFolder_(masksFolder)
+    , downloadAddress_(downloadAddress)
+    , pageOpener_([](const QString& address) { return app::openWithShell(address); })
     , masks_(listMasks(masksFolder))
 {
     setObjectName(QStringLiteral("PicInPicRGBALoaderForm"));
@@ -62,6 +65,8 @@ TPicInPicRGBALoaderForm::TPicInPicRGBALoaderForm(const QString& masksFolder, con
     OpenPhotoButton = addButton("OpenPhotoButton", EnterKey::LeftToDefault);
     ZoomInButton = addButton("ZoomInButton", EnterKey::LeftToDefault);
     ZoomOutButton = addButton("ZoomOutButton", EnterKey::LeftToDefault);
+    DownloadButton = addButton("DownloadButton", EnterKey::LeftToDefault);
+    DownloadButton->setVisible(!downloadAddress_.isEmpty());
     OKButton = addButton("OKButton", EnterKey::Presses);
     CancelButton = addButton("CancelButton", EnterKey::LeftToDefault);
 
@@ -81,9 +86,12 @@ TPicInPicRGBALoaderForm::TPicInPicRGBALoaderForm(const QString& masksFolder, con
     right->addLayout(photoRow);
     body->addLayout(right, 1);
     content->addLayout(body, 1);
-    content->addLayout(buttonRow({OKButton, CancelButton}));
+    auto* buttons = buttonRow({OKButton, CancelButton});
+    buttons->insertWidget(0, DownloadButton);
+    content->addLayout(buttons);
     QWidget* previous = MaskScrollBox;
-    for (QWidget* next : std::initializer_list<QWidget*>{OpenPhotoButton, ZoomInButton, ZoomOutButton, OKButton, CancelButton}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{OpenPhotoButton, ZoomInButton, ZoomOutButton, DownloadButton,
+                                                         OKButton, CancelButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -97,6 +105,7 @@ TPicInPicRGBALoaderForm::TPicInPicRGBALoaderForm(const QString& masksFolder, con
         photoScale_ /= kZoomStep;
         showPhoto();
     });
+    connect(DownloadButton, &QPushButton::clicked, this, &TPicInPicRGBALoaderForm::DownloadClick);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     OKButton->setEnabled(false);
@@ -113,6 +122,7 @@ void TPicInPicRGBALoaderForm::retranslateUi()
     OpenPhotoButton->setText(tr("Bild öffnen"));
     ZoomInButton->setText(tr("Vergrößern"));
     ZoomOutButton->setText(tr("Verkleinern"));
+    DownloadButton->setText(tr("Download mehr Effekte"));
     OKButton->setText(tr("OK"));
     CancelButton->setText(tr("Abbrechen"));
 }
@@ -168,6 +178,16 @@ void TPicInPicRGBALoaderForm::OpenPhotoClick()
     OKButton->setEnabled(!mask_.isNull());
     if (OKButton->isEnabled())
         OKButton->setFocus();
+}
+
+void TPicInPicRGBALoaderForm::DownloadClick()
+{
+    if (!pageOpener_(downloadAddress_)) {
+        widgets::DialogService::instance().warning(this, windowTitle(),
+                                                   tr("Die Internetseite konnte nicht geöffnet werden."));
+        return;
+    }
+    reject();
 }
 
 void TPicInPicRGBALoaderForm::showPhoto()

@@ -2,12 +2,14 @@
 // "Weiteres Bild mit Effekt": a photo shaped by an effect mask for the picture in picture. The
 // masks of the program's "masks/" folder are tiles, three to a row, the first chosen on showing;
 // "Bild öffnen" loads the photo (larger ones reduced to 1800 pixels); OK (Enter) is enabled once
-// there is a photo, Abbrechen (Escape) inserts nothing.
+// there is a photo, Abbrechen (Escape) inserts nothing. "Download mehr Effekte" is offered only
+// with a download address: it opens that page with the desktop's browser and closes the window.
 
 #include "composition/MaskGallery.h"
 #include "imaging/Picture.h"
 #include "widgets/ui/ToolWindowShell.h"
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -20,7 +22,9 @@ namespace composition {
 class TPicInPicRGBALoaderForm : public widgets::ToolWindowShell {
     Q_OBJECT
 public:
-    TPicInPicRGBALoaderForm(const QString& masksFolder, const widgets::ToolLook& look, QWidget* parent = nullptr);
+    // `downloadAddress`: the page of further masks, empty for none.
+    TPicInPicRGBALoaderForm(const QString& masksFolder, const QString& downloadAddress, const widgets::ToolLook& look,
+                            QWidget* parent = nullptr);
 
     const imaging::Picture& photo() const { return photo_; }
     const imaging::Picture& mask() const { return mask_; }
@@ -29,6 +33,11 @@ public:
     void selectMask(int n);
     // "Bild öffnen".
     void OpenPhotoClick();
+    // "Download mehr Effekte".
+    void DownloadClick();
+    // How the download page is opened (the desktop's browser unless set); false when it could not.
+    using PageOpener = std::function<bool(const QString& address)>;
+    void setPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
 
     QScrollArea* MaskScrollBox;
     std::vector<QToolButton*> MaskTiles;
@@ -37,6 +46,7 @@ public:
     QPushButton* OpenPhotoButton;
     QPushButton* ZoomInButton;
     QPushButton* ZoomOutButton;
+    QPushButton* DownloadButton;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -49,6 +59,8 @@ private:
     void showPhoto();
 
     QString masksFolder_;
+    QString downloadAddress_;
+    PageOpener pageOpener_;
     std::vector<MaskEntry> masks_;
     QString maskFile_;
     imaging::Picture mask_;

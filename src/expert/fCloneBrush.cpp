@@ -1,7 +1,7 @@
 #include "expert/fCloneBrush.h"
 
 #include "expert/ui/Maximise.h"
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/PictureView.h"
@@ -56,7 +56,7 @@ TCloneBrushForm::TCloneBrushForm(ExpertHandOver& handOver, const widgets::ToolLo
     cloneTool_->setMode(widgets::BrushMouseTool::Mode::Clone);
     cloneTool_->setUndoLimit(kUndoLimit);
     View->setTool(cloneTool_);
-    Zoom = new ZoomBar(View, panel());
+    Zoom = new widgets::ZoomBar(View, panel());
 
     ModePanel = widgets::namedLabel(panel(), "ModePanel");
     ModePanel->setAutoFillBackground(true);

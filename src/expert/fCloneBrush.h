@@ -18,13 +18,12 @@ class QSlider;
 class QTimer;
 
 namespace widgets {
+class ZoomBar;
 class BrushMouseTool;
 class PictureView;
 }
 
 namespace expert {
-
-class ZoomBar;
 
 class TCloneBrushForm : public widgets::ToolWindowShell {
     Q_OBJECT
@@ -38,7 +37,7 @@ public:
     void reject() override;
 
     widgets::PictureView* View;
-    ZoomBar* Zoom;
+    widgets::ZoomBar* Zoom;
     QLabel* ModePanel;
     QLabel* lblClone1;
     QLabel* lblClone2;

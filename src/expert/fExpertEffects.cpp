@@ -3,7 +3,7 @@
 #include "app/ProgramData.h"
 #include "expert/fMoreEffects.h"
 #include "expert/ui/Maximise.h"
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 #include "imaging/Codecs.h"
 #include "imaging/FileFormats.h"
 #include "imaging/Geometry.h"
@@ -92,7 +92,7 @@ TExpertFunctionsForm::TExpertFunctionsForm(ExpertHandOver& handOver, ExpertMode 
     View->setObjectName(QStringLiteral("View"));
     View->setMinimumSize(520, 400);
     View->picture().setUndoLimit(widgets::kLayeredUndoLimit);
-    Zoom = new ZoomBar(View, panel());
+    Zoom = new widgets::ZoomBar(View, panel());
     ModeLabel = new QLabel(panel());
     ModeLabel->setObjectName(QStringLiteral("ModeLabel"));
     InfoLabel = new QLabel(panel());

@@ -36,12 +36,11 @@ class QTimer;
 class QToolButton;
 
 namespace widgets {
+class ZoomBar;
 class LayeredView;
 }
 
 namespace expert {
-
-class ZoomBar;
 
 enum class ExpertMode { Masks = 0, Radial = 1 };
 inline constexpr int kRadialEffectCount = 10;
@@ -67,7 +66,7 @@ public:
     void reject() override;
 
     widgets::LayeredView* View;
-    ZoomBar* Zoom;
+    widgets::ZoomBar* Zoom;
     QLabel* ModeLabel;
     QLabel* InfoLabel;
     QProgressBar* ProgressBar;

@@ -3,7 +3,7 @@
 #include "app/ProgramData.h"
 #include "expert/fFreistellen_Paste.h"
 #include "expert/ui/Maximise.h"
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 #include "imaging/Codecs.h"
 #include "widgets/ui/BrushMouseTool.h"
 #include "widgets/ui/CropMouseTool.h"
@@ -69,7 +69,7 @@ TFreistellen_DrawForm::TFreistellen_DrawForm(ExpertHandOver& handOver, const wid
     ImageEnView->setObjectName(QStringLiteral("ImageEnView"));
     ImageEnView->setMinimumSize(400, 300);
     ImageEnView->viewport()->installEventFilter(this);
-    Zoom = new ZoomBar(ImageEnView, panel());
+    Zoom = new widgets::ZoomBar(ImageEnView, panel());
     cropTool_ = new widgets::CropMouseTool(this);
     cropTool_->setRotationAllowed(false);
     cropTool_->setGuidesShown(false);

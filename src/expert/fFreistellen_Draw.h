@@ -22,14 +22,13 @@ class QSpinBox;
 class QToolButton;
 
 namespace widgets {
+class ZoomBar;
 class BrushMouseTool;
 class CropMouseTool;
 class PictureView;
 }
 
 namespace expert {
-
-class ZoomBar;
 
 class TFreistellen_DrawForm : public widgets::ToolWindowShell {
     Q_OBJECT
@@ -49,7 +48,7 @@ public:
     void reject() override;
 
     widgets::PictureView* ImageEnView;
-    ZoomBar* Zoom;
+    widgets::ZoomBar* Zoom;
     QLabel* ModePanel;
     QGroupBox* CropBox;
     QLabel* CropHint;

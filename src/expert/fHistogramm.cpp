@@ -3,7 +3,7 @@
 #include "expert/fHistogrammData.h"
 #include "expert/ui/HistogramBox.h"
 #include "expert/ui/Maximise.h"
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 #include "widgets/ui/DialogService.h"
 #include "widgets/ui/LayeredView.h"
 #include "widgets/ui/WaitCursor.h"
@@ -34,7 +34,7 @@ THistogrammForm::THistogrammForm(ExpertHandOver& handOver, int& selectionTool, c
     View = new widgets::LayeredView(panel());
     View->setObjectName(QStringLiteral("View"));
     View->setMinimumSize(480, 400);
-    Zoom = new ZoomBar(View, panel(), kHistogramZoomStart);
+    Zoom = new widgets::ZoomBar(View, panel(), kHistogramZoomStart);
 
     SelectionGroup = new QGroupBox(panel());
     SelectionGroup->setObjectName(QStringLiteral("SelectionGroup"));

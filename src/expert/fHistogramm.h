@@ -16,13 +16,13 @@ class QPushButton;
 class QToolButton;
 
 namespace widgets {
+class ZoomBar;
 class LayeredView;
 }
 
 namespace expert {
 
 class HistogramBox;
-class ZoomBar;
 
 inline constexpr int kHistogramZoomStart = 2;
 
@@ -40,7 +40,7 @@ public:
     void reject() override;
 
     widgets::LayeredView* View;
-    ZoomBar* Zoom;
+    widgets::ZoomBar* Zoom;
     QGroupBox* SelectionGroup; // "Auswahl (Maske)"
     std::array<QToolButton*, 3> SelectionButtons;
     std::array<HistogramBox*, 5> Boxes; // grey, red, green, blue, hue

@@ -1,7 +1,7 @@
 #include "expert/fRadialStretch.h"
 
 #include "expert/ui/Maximise.h"
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 #include "fx/RadialStretch.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
@@ -33,7 +33,7 @@ TRadialStretchForm::TRadialStretchForm(ExpertHandOver& handOver, RadialSliders& 
     View->setObjectName(QStringLiteral("View"));
     View->setMinimumSize(480, 380);
     View->setMouseMode(widgets::LayeredMouseMode::Layers);
-    Zoom = new ZoomBar(View, panel());
+    Zoom = new widgets::ZoomBar(View, panel());
 
     HelpPanel = new QGroupBox(panel());
     HelpPanel->setObjectName(QStringLiteral("HelpPanel"));

@@ -21,13 +21,12 @@ class QPushButton;
 class QSlider;
 
 namespace widgets {
+class ZoomBar;
 class LayeredView;
 class PictureView;
 } // namespace widgets
 
 namespace expert {
-
-class ZoomBar;
 
 inline constexpr int kRadialPreviewWidth = 150;
 inline constexpr int kRadialUndoLimit = 5;
@@ -51,7 +50,7 @@ public:
     QGroupBox* HelpPanel;         // "Vorschau"
     widgets::PictureView* PreviewView;
     widgets::LayeredView* View;
-    ZoomBar* Zoom;
+    widgets::ZoomBar* Zoom;
     QPushButton* ApplyButton;     // "Anwenden"
     QPushButton* UndoButton;      // "Rückgängig"
     QPushButton* DemoButton;      // "Demo-Bild laden"

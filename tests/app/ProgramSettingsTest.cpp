@@ -35,3 +35,13 @@ TEST_F(ProgramSettingsFile, DefaultsDependOnTheReaderAndValuesRoundTrip)
     EXPECT_TRUE(back.ribbonMode);
     EXPECT_FALSE(back.hideLogo);
 }
+
+TEST_F(ProgramSettingsFile, EffectsDownloadAddressIsReadAndKeptByWriting)
+{
+    const QString folder = path("data/");
+    EXPECT_TRUE(readEffectsDownloadAddress(folder).isEmpty());
+    writeFile(folder + "program.ini", "[SETTINGS]\r\nEffectsDownload= https://example.org/effects \r\nBigFont=1\r\n");
+    EXPECT_EQ(readEffectsDownloadAddress(folder), QStringLiteral("https://example.org/effects"));
+    ASSERT_TRUE(writeProgramSettings(folder, ProgramSettings{}));
+    EXPECT_EQ(readEffectsDownloadAddress(folder), QStringLiteral("https://example.org/effects"));
+}

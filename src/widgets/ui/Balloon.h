@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <optional>
+
 namespace widgets {
 
 class Balloon : public QLabel {
@@ -15,10 +17,16 @@ public:
 
     // Shows `text` just below the centre of `target` (again, when the window has moved).
     void showAt(QWidget* target, const QString& text);
+    // Shows `text` with its top-left corner inside `target`, at `fraction` of its width and
+    // height from the target's top-left corner.
+    void showInside(QWidget* target, QPointF fraction, const QString& text);
     void place();
 
 private:
+    void present(QWidget* target, const QString& text);
+
     QPointer<QWidget> target_;
+    std::optional<QPointF> inside_;
 };
 
 } // namespace widgets

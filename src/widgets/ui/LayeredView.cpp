@@ -1,5 +1,7 @@
 #include "widgets/ui/LayeredView.h"
 
+#include "fx/PicInPicObject.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTransform>
@@ -195,6 +197,13 @@ bool LayeredView::mouseMove(PictureView&, QMouseEvent* event)
         unturn.rotate(-rotationAtPress_);
         unturn.translate(-c.x(), -c.y());
         const QPointF local = unturn.map(at);
+        if (ctrlSquares_ && (event->modifiers() & Qt::ControlModifier)) {
+            constexpr fx::ObjectHandle kCorners[4] = {fx::ObjectHandle::TopLeft, fx::ObjectHandle::TopRight,
+                                                      fx::ObjectHandle::BottomRight, fx::ObjectHandle::BottomLeft};
+            layer.frame = fx::squareAboutCentre(frameAtPress_, kCorners[handle_], local);
+            toolChanged();
+            return true;
+        }
         const QPointF corners[4] = {frameAtPress_.topLeft(), frameAtPress_.topRight(), frameAtPress_.bottomRight(),
                                     frameAtPress_.bottomLeft()};
         const QPointF opposite = corners[(handle_ + 2) % 4];

@@ -5,7 +5,8 @@
 // Mouse modes: the four selection tools draw a new selection with the current intensity
 // (rectangle, ellipse, freehand polygon, magic wand); the layer mode picks a layer by clicking
 // it, moves it by dragging, resizes it by its corner handles and, when turning is allowed, turns
-// it by the handle above its top edge. A click on the background in layer mode makes the
+// it by the handle above its top edge. Where Ctrl squares (setCtrlSquares), a corner dragged with
+// Ctrl held keeps the layer square about its centre instead of holding the opposite corner. A click on the background in layer mode makes the
 // background current and says so (backgroundClicked). Selected pixels are tinted, the
 // selection's bounding box framed.
 //
@@ -37,6 +38,9 @@ public:
     void setMouseMode(LayeredMouseMode mode);
     // Layer mode: corner handles resize, the top handle turns.
     void setLayerHandles(bool resize, bool rotate);
+    // Layer mode: Ctrl held while a corner is dragged keeps the layer square about its centre,
+    // half its side the vertical distance from the centre to the pointer (fx::squareAboutCentre).
+    void setCtrlSquares(bool on) { ctrlSquares_ = on; }
 
     // 0..255: what new selections get.
     int selectionIntensity() const { return intensity_; }
@@ -77,6 +81,7 @@ private:
     LayeredMouseMode mode_ = LayeredMouseMode::SelectEllipse;
     bool resizeHandles_ = true;
     bool rotateHandle_ = false;
+    bool ctrlSquares_ = false;
     int intensity_ = 255;
     int current_ = 0;
 

@@ -13,9 +13,11 @@
 #include "composition/fPicInPicFont.h"
 #include "composition/fPicInPicRGBALoader.h"
 #include "composition/fSelectSymbol.h"
+#include "composition/ui/GalleryRowPicker.h"
 #include "composition/ui/PicInPicCommands.h"
 #include "editor/fBildModul.h"
 #include "widgets/ui/LayeredView.h"
+#include "widgets/ui/ZoomBar.h"
 
 #include "app/IniFile.h"
 
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -64,6 +67,29 @@ protected:
     QString object_;
 };
 
+// A mouse drag over the window's view between two picture points, with `modifiers` held.
+void dragInView(TPicInPicForm& form, QPointF from, QPointF to, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = form.ImgView->viewport();
+    auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF at = form.ImgView->pictureToViewport(point);
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void expectFrameNear(const QRectF& frame, const QRectF& expected)
+{
+    EXPECT_NEAR(frame.left(), expected.left(), 0.5);
+    EXPECT_NEAR(frame.top(), expected.top(), 0.5);
+    EXPECT_NEAR(frame.right(), expected.right(), 0.5);
+    EXPECT_NEAR(frame.bottom(), expected.bottom(), 0.5);
+}
+
 TEST_F(PicInPicWindowTest, InsertedPhotoIsMergedAtItsTransparencyAsOneUndoStep)
 {
     openPicture();
@@ -92,6 +118,92 @@ TEST_F(PicInPicWindowTest, InsertedPhotoIsMergedAtItsTransparencyAsOneUndoStep)
     ASSERT_TRUE(session().canUndo());
     session().undoLastStep();
     EXPECT_TRUE(session().workingPicture() == before);
+}
+
+TEST_F(PicInPicWindowTest, CtrlKeepsAnObjectSquareWhileACornerIsDragged)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        form.InsertPictureButton->click();
+        ASSERT_EQ(form.scene().selected(), 1);
+        const QRectF& frame = form.scene().picture().layer(1).frame; // (10, 10)-(50, 50)
+
+        // With Ctrl: square about the centre (30, 30), half the side the vertical distance.
+        dragInView(form, {50, 50}, {70, 45}, Qt::ControlModifier);
+        expectFrameNear(frame, QRectF(QPointF(15, 15), QPointF(45, 45)));
+        dragInView(form, {15, 15}, {0, 5}, Qt::ControlModifier);
+        expectFrameNear(frame, QRectF(QPointF(5, 5), QPointF(55, 55)));
+
+        // Without: the opposite corner stays and the sides follow the pointer.
+        dragInView(form, {55, 55}, {90, 40}, Qt::NoModifier);
+        expectFrameNear(frame, QRectF(QPointF(5, 5), QPointF(90, 40)));
+        QTest::keyClick(&form, Qt::Key_Return);
+    });
+    dialogs().queueOpenFile(object_);
+    action("BitBtnNew21")->trigger();
+    EXPECT_TRUE(session().canUndo());
+}
+
+TEST_F(PicInPicWindowTest, OpensMaximisedWithZoomBarAndPlacementHint)
+{
+    openPicture();
+    user([](TPicInPicForm& form) {
+        EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+        widgets::LayeredView* view = form.ImgView;
+        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+
+        // The zoom bar and the zoom keys move together.
+        form.Zoom->ZoomTrackBar->setValue(300);
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), 300);
+        form.Zoom->FitButton->click();
+        EXPECT_EQ(view->mode(), widgets::PictureView::Mode::Fit);
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_1, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), 100);
+        EXPECT_EQ(form.Zoom->ZoomTrackBar->value(), 100);
+        EXPECT_TRUE(form.Zoom->ZoomLabel->text().contains(QStringLiteral("100%")));
+
+        // A new size fits the picture again.
+        form.showNormal();
+        form.resize(form.width() - 40, form.height() - 30);
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->mode() == widgets::PictureView::Mode::Fit; }));
+
+        // Inserting shows the hint a quarter into the view; a click on the view closes it.
+        auto* hint = form.findChild<QLabel*>(QStringLiteral("Balloon"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isVisible());
+        const QRect place = view->geometry();
+        form.InsertPictureButton->click();
+        ASSERT_TRUE(hint->isVisible());
+        EXPECT_EQ(view->geometry(), place); // the slider bars appear without moving the view
+        EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Ziehen Sie das neue Bild")));
+        const QPoint quarter = view->mapToGlobal(QPoint(view->width() / 4, view->height() / 4));
+        EXPECT_EQ(hint->geometry().topLeft(), quarter);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pictureToViewport({150, 80}).toPoint());
+        EXPECT_FALSE(hint->isVisible());
+        EXPECT_EQ(form.scene().selected(), 0);
+
+        // It makes way for the windows of the insert commands.
+        form.InsertPictureButton->click();
+        EXPECT_TRUE(hint->isVisible());
+        form.InsertTextButton->click();
+        EXPECT_FALSE(hint->isVisible());
+        form.InsertPictureButton->click();
+        EXPECT_TRUE(hint->isVisible());
+        QTest::keyClick(&form, Qt::Key_Return);
+        EXPECT_FALSE(hint->isVisible()); // goes with the window
+    });
+    dialogs().queueOpenFile(object_);
+    dialogs().queueOpenFile(object_);
+    dialogs().queueModal([](QDialog* d) {
+        auto* hint = d->parentWidget()->findChild<QLabel*>(QStringLiteral("Balloon"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isVisible());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    dialogs().queueOpenFile(object_);
+    action("BitBtnNew21")->trigger();
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
 }
 
 TEST_F(PicInPicWindowTest, ClosingWithoutOkAsksAndNoLeavesThePicture)
@@ -158,6 +270,54 @@ TEST_F(PicInPicWindowTest, PhotoWithEffectTakesTheMaskAsOpacity)
     EXPECT_TRUE(session().canUndo());
 }
 
+TEST_F(PicInPicWindowTest, EffectsDownloadOnlyWithAnAddressInProgramIni)
+{
+    editortest::writePicture(dir_.filePath("program/masks/oval.jpg"), imaging::Picture(20, 20, 24, qRgb(255, 255, 255)));
+    editortest::writePicture(dir_.filePath("program/masks/oval-thumb.jpg"), imaging::Picture(20, 20, 24, qRgb(255, 255, 255)));
+    openPicture();
+    auto loaderDriver = [](std::function<void(composition::TPicInPicRGBALoaderForm&)> act) {
+        return [act](QDialog* d) {
+            auto* loader = qobject_cast<composition::TPicInPicRGBALoaderForm*>(d);
+            ASSERT_NE(loader, nullptr);
+            act(*loader);
+        };
+    };
+    const QString ini = session().userDataFolder() + QStringLiteral("program.ini");
+    user([ini](TPicInPicForm& form) {
+        form.InsertEffectPictureButton->click();
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[SETTINGS]\r\nEffectsDownload=https://example.org/masks\r\n");
+        file.close();
+        form.InsertEffectPictureButton->click();
+        EXPECT_EQ(form.scene().picture().layerCount(), 0);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    // No address: no button.
+    dialogs().queueModal(loaderDriver([](composition::TPicInPicRGBALoaderForm& loader) {
+        EXPECT_FALSE(loader.DownloadButton->isVisible());
+        QTest::keyClick(&loader, Qt::Key_Escape);
+    }));
+    // With one: the page opens and the window closes; a page that cannot be opened is reported.
+    QStringList opened;
+    dialogs().queueModal(loaderDriver([&opened](composition::TPicInPicRGBALoaderForm& loader) {
+        ASSERT_TRUE(loader.DownloadButton->isVisible());
+        EXPECT_EQ(loader.DownloadButton->text(), QStringLiteral("Download mehr Effekte"));
+        loader.setPageOpener([&opened](const QString& address) {
+            opened << address;
+            return opened.size() > 1;
+        });
+        loader.DownloadButton->click();
+        EXPECT_TRUE(loader.isVisible());
+        loader.DownloadButton->click();
+        EXPECT_FALSE(loader.isVisible());
+    }));
+    dialogs().queueMessage(widgets::DialogKind::Warning);
+    action("BitBtnNew21")->trigger();
+    EXPECT_EQ(opened, QStringList({QStringLiteral("https://example.org/masks"), QStringLiteral("https://example.org/masks")}));
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
 TEST_F(PicInPicWindowTest, ClipartFromTheGalleryComesWithItsMask)
 {
     // A 40 x 20 clip-art whose mask is white on the left half only: on its 45 x 45 canvas it
@@ -198,6 +358,76 @@ TEST_F(PicInPicWindowTest, ClipartFromTheGalleryComesWithItsMask)
     dialogs().queueMessage(widgets::DialogKind::Information);
     dialogs().queueMessage(widgets::DialogKind::Warning);
     dialogs().queueQuestion(true);
+    action("BitBtnNew22")->trigger();
+    EXPECT_TRUE(session().canUndo());
+    EXPECT_EQ(dialogs().pendingAnswers(), 0u);
+}
+
+TEST_F(PicInPicWindowTest, GalleryRowsArePickedByAHeldDragAndByTheKeyboard)
+{
+    // Three clip-arts told apart by their colour; opaque masks.
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const char* stems[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        const QString stem = dir_.filePath(QStringLiteral("program/cliparts/") + stems[i]);
+        editortest::writePicture(stem + ".jpg", imaging::Picture(40, 20, 24, colours[i]));
+        editortest::writePicture(stem + "-thumb.jpg", imaging::Picture(40, 20, 24, colours[i]));
+        editortest::writePicture(stem + "-mask.jpg", imaging::Picture(40, 20, 24, qRgb(255, 255, 255)));
+    }
+    openPicture();
+    user([&colours](TPicInPicForm& form) {
+        QListWidget* list = form.ClipartList;
+        ASSERT_EQ(list->count(), 3);
+        QWidget* rows = list->viewport();
+        auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        auto send = [rows](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), rows->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(rows, &event);
+        };
+        // The colour of the last object at the middle of its canvas (45 x 45).
+        auto lastColour = [&form] {
+            const auto& picture = form.scene().picture();
+            return picture.layer(picture.layerCount()).pixels.pixel(22, 22) & 0xFFFFFF;
+        };
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+                   && std::abs(qBlue(a) - qBlue(b)) < 40;
+        };
+
+        // Dragged from the first row onto the third and held: the third, once.
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(2), Qt::NoButton, Qt::LeftButton);
+        QTest::qWait(2 * composition::GalleryRowPicker::kHoldMs);
+        send(QEvent::MouseButtonRelease, centre(2), Qt::LeftButton, Qt::NoButton);
+        ASSERT_EQ(form.scene().picture().layerCount(), 1);
+        EXPECT_TRUE(near(lastColour(), colours[2]));
+
+        // Let go before it was held: nothing.
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(1), Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(2 * composition::GalleryRowPicker::kHoldMs);
+        EXPECT_EQ(form.scene().picture().layerCount(), 1);
+
+        // The keys: Down to the second row, Enter inserts it without closing; Space too.
+        QApplication::setActiveWindow(&form);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(form.isVisible());
+        ASSERT_EQ(form.scene().picture().layerCount(), 2);
+        EXPECT_TRUE(near(lastColour(), colours[1]));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        ASSERT_EQ(form.scene().picture().layerCount(), 3);
+        EXPECT_TRUE(near(lastColour(), colours[0]));
+
+        // Enter away from the gallery is OK.
+        QTest::keyClick(form.TransparencySlider, Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible());
+    });
     action("BitBtnNew22")->trigger();
     EXPECT_TRUE(session().canUndo());
     EXPECT_EQ(dialogs().pendingAnswers(), 0u);

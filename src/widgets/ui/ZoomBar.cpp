@@ -1,4 +1,4 @@
-#include "expert/ui/ZoomBar.h"
+#include "widgets/ui/ZoomBar.h"
 
 #include "widgets/ui/PictureView.h"
 
@@ -10,18 +10,18 @@
 
 #include <cmath>
 
-namespace expert {
+namespace widgets {
 
 int fittedZoomPosition(double fittedPercent)
 {
     return static_cast<int>(std::nearbyint(fittedPercent - 0.5));
 }
 
-ZoomBar::ZoomBar(widgets::PictureView* view, QWidget* parent, int startPosition) : QWidget(parent), view_(view)
+ZoomBar::ZoomBar(PictureView* view, QWidget* parent, int startPosition) : QWidget(parent), view_(view)
 {
     ZoomTrackBar = new QSlider(Qt::Horizontal, this);
     ZoomTrackBar->setObjectName(QStringLiteral("ZoomTrackBar"));
-    ZoomTrackBar->setRange(widgets::PictureView::kMinZoom, widgets::PictureView::kMaxZoom);
+    ZoomTrackBar->setRange(PictureView::kMinZoom, PictureView::kMaxZoom);
     ZoomTrackBar->setTickInterval(10);
     ZoomTrackBar->setValue(startPosition);
     ZoomLabel = new QLabel(this);
@@ -45,7 +45,7 @@ ZoomBar::ZoomBar(widgets::PictureView* view, QWidget* parent, int startPosition)
     });
     connect(NormalButton, &QPushButton::clicked, this, &ZoomBar::naturalSize);
     connect(FitButton, &QPushButton::clicked, this, &ZoomBar::fit);
-    connect(view_, &widgets::PictureView::zoomChangedByUser, this, [this](int percent) {
+    connect(view_, &PictureView::zoomChangedByUser, this, [this](int percent) {
         const QSignalBlocker block(ZoomTrackBar);
         ZoomTrackBar->setValue(percent);
         showValue(percent);
@@ -79,4 +79,4 @@ void ZoomBar::retranslate()
     showValue(ZoomTrackBar->value());
 }
 
-} // namespace expert
+} // namespace widgets

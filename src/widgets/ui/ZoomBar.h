@@ -1,5 +1,5 @@
 #pragma once
-// The zoom bar of the expert windows: a slider 2..1000 % with its label ("Zoom" and the value
+// The zoom bar of the tool windows: a slider 2..1000 % with its label ("Zoom" and the value
 // with "%"), "100%" and "Einpassen" (fit; the slider then shows the fitted zoom minus one half,
 // rounded half to even). Moving the slider zooms the view; the wheel zooms too.
 
@@ -10,10 +10,8 @@ class QPushButton;
 class QSlider;
 
 namespace widgets {
-class PictureView;
-}
 
-namespace expert {
+class PictureView;
 
 // round(fitted - 0.5), half to even: what the slider shows after fitting.
 int fittedZoomPosition(double fittedPercent);
@@ -21,7 +19,7 @@ int fittedZoomPosition(double fittedPercent);
 class ZoomBar : public QWidget {
     Q_OBJECT
 public:
-    ZoomBar(widgets::PictureView* view, QWidget* parent, int startPosition = 100);
+    ZoomBar(PictureView* view, QWidget* parent, int startPosition = 100);
 
     void fit();
     void naturalSize();
@@ -34,7 +32,7 @@ public:
 
 private:
     void showValue(int percent);
-    widgets::PictureView* view_;
+    PictureView* view_;
 };
 
-} // namespace expert
+} // namespace widgets
