@@ -48,5 +48,5 @@ set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-3.0-or-later)
 # The shared libraries come from dpkg-shlibdeps; what is loaded at run time is named here:
 # Qt's image plugins (TIFF, WebP), the desktop hand-over and the fonts of the text tools.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, xdg-utils, fontconfig, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, fontconfig, fonts-dejavu-core, fonts-liberation2")
 include(CPack)

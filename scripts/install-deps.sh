@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-image-formats-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libjpeg62-turbo-dev libtiff-dev libgif-dev libraw-dev
   libexiv2-dev libturbojpeg0-dev libzstd-dev
   libheif-dev liblcms2-dev

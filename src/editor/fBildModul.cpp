@@ -80,7 +80,7 @@ TBildModulForm::TBildModulForm(const EditorStartValues& values, ToolRegistry too
     const QScreen* screen = QGuiApplication::primaryScreen();
     scalePercent_ = app::scalePercentFor(screen ? screen->geometry().height() : 768,
                                          values_.userDataFolder);
-    if (app::installedLanguageIndex() != values_.languageIndex)
+    if (!app::languageIsInstalled(values_.languageIndex))
         app::installTranslatorFor(values_.languageIndex, values_.programFolder);
     // The scaling applies to the texts as well as to the panels.
     if (scalePercent_ != 100) {
