@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -115,7 +116,8 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
 
     // Down the columns first, in strips of columns so the working set stays in cache; the
     // intermediate keeps 8 fraction bits.
-    std::unique_ptr<uint16_t[]> mid(new uint16_t[static_cast<size_t>(w) * h * ch]);
+    // Four values of padding for the 8-byte copies below.
+    std::unique_ptr<uint16_t[]> mid(new uint16_t[static_cast<size_t>(w) * h * ch + 4]);
     const int strips = (w + kStripPixels - 1) / kStripPixels;
     parallelRows(strips, static_cast<long long>(h) * kStripPixels * ch * 8, [&](int begin, int end) {
         std::vector<float> a(static_cast<size_t>(h) * kStripPixels * ch), b(a.size()), sum(kStripPixels * ch);
@@ -143,40 +145,53 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
 
     // Along the rows, a block of kBlockRows rows at a time, interleaved so that one position
     // holds the block's rows side by side: the same column pass then runs across the block, with
-    // no dependency from one value to the next inside the vector.
+    // no dependency from one value to the next inside the vector. The block is put together and
+    // taken apart as whole pixels (one 8-byte or 4-byte copy each) and converted in one sweep.
     const int blocks = (h + kBlockRows - 1) / kBlockRows;
     uchar* const resultRows = result.scanLine(0);
     const qsizetype resultStride = result.bytesPerLine();
     parallelRows(blocks, static_cast<long long>(w) * ch * kBlockRows * 8, [&](int begin, int end) {
         constexpr int lane = kBlockRows * ch;
-        std::vector<float> a(static_cast<size_t>(w) * lane), b(a.size()), sum(lane), line(static_cast<size_t>(w) * ch);
+        const size_t values = static_cast<size_t>(w) * lane;
+        // The copies of 3-channel pixels move one value more, which the next pixel overwrites;
+        // the last one lands in the padding.
+        std::vector<uint16_t> fixedBlock(values + 4);
+        std::vector<uchar> byteBlock(values + 4);
+        std::vector<float> a(values), b(values), sum(lane);
         for (int blk = begin; blk < end; ++blk) {
             const int y0 = blk * kBlockRows, rowsHere = std::min(kBlockRows, h - y0);
-            for (int r = 0; r < kBlockRows; ++r) {
-                // Rows past the bottom repeat the last one; they are computed and dropped.
-                fixed8ToFloats(mid.get() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch, line.data(), w * ch);
-                float* o = a.data() + r * ch;
-                for (int x = 0; x < w; ++x)
-                    for (int c = 0; c < ch; ++c)
-                        o[static_cast<size_t>(x) * lane + c] = line[x * ch + c];
-            }
+            // Rows past the bottom repeat the last one; they are computed and dropped.
+            const uint16_t* rows[kBlockRows];
+            for (int r = 0; r < kBlockRows; ++r)
+                rows[r] = mid.get() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch;
+            uint16_t* block = fixedBlock.data();
+            for (int x = 0; x < w; ++x, block += lane)
+                for (int r = 0; r < kBlockRows; ++r) {
+                    if constexpr (ch == 3)
+                        std::memcpy(block + r * ch, rows[r] + x * ch, 4 * sizeof(uint16_t));
+                    else
+                        block[r] = rows[r][x];
+                }
+            fixed8ToFloats(fixedBlock.data(), a.data(), static_cast<int>(values));
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
             boxColumns(b.data(), a.data(), w, lane, box, sum.data());
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
+            floatsToBytes(b.data(), byteBlock.data(), static_cast<int>(values));
             for (int r = 0; r < rowsHere; ++r) {
                 const int y = y0 + r;
                 uchar* out = resultRows + static_cast<size_t>(y) * resultStride;
-                const float* in = b.data() + r * ch;
-                for (int x = 0; x < w; ++x)
-                    for (int c = 0; c < ch; ++c)
-                        line[x * ch + c] = in[static_cast<size_t>(x) * lane + c];
-                if constexpr (bpp == ch) {
-                    floatsToBytes(line.data(), out, w * ch);
+                const uchar* in = byteBlock.data() + r * ch;
+                if constexpr (bpp == 1) {
+                    for (int x = 0; x < w; ++x)
+                        out[x] = in[static_cast<size_t>(x) * lane];
+                } else if constexpr (bpp == 3) {
+                    for (int x = 0; x + 1 < w; ++x)
+                        std::memcpy(out + x * 3, in + static_cast<size_t>(x) * lane, 4);
+                    std::memcpy(out + (w - 1) * 3, in + static_cast<size_t>(w - 1) * lane, 3);
                 } else {
                     const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
                     for (int x = 0; x < w; ++x) {
-                        for (int c = 0; c < ch; ++c)
-                            out[x * bpp + c] = toByte(line[x * ch + c]);
+                        std::memcpy(out + x * 4, in + static_cast<size_t>(x) * lane, 3);
                         out[x * 4 + 3] = src[x * 4 + 3];
                     }
                 }
