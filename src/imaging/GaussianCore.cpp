@@ -1,11 +1,11 @@
 #include "imaging/GaussianCore.h"
 #include "imaging/ParallelRows.h"
+#include "imaging/ScratchBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace imaging {
@@ -117,7 +117,7 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
     // Down the columns first, in strips of columns so the working set stays in cache; the
     // intermediate keeps 8 fraction bits.
     // Four values of padding for the 8-byte copies below.
-    std::unique_ptr<uint16_t[]> mid(new uint16_t[static_cast<size_t>(w) * h * ch + 4]);
+    ScratchBuffer<uint16_t> mid(static_cast<size_t>(w) * h * ch + 4);
     const int strips = (w + kStripPixels - 1) / kStripPixels;
     parallelRows(strips, static_cast<long long>(h) * kStripPixels * ch * 8, [&](int begin, int end) {
         std::vector<float> a(static_cast<size_t>(h) * kStripPixels * ch), b(a.size()), sum(kStripPixels * ch);

@@ -4,11 +4,11 @@
 #include "imaging/ParallelRows.h"
 #include "imaging/RequirePicture.h"
 #include "imaging/ScaleRows.h"
+#include "imaging/ScratchBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -134,7 +134,7 @@ Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
     const int lastRow = down.first.back() + down.count.back() - 1;
     const int midRows = lastRow - firstRow + 1;
     // Both passes write every value, so neither buffer starts filled.
-    std::unique_ptr<int16_t[]> mid(new int16_t[static_cast<size_t>(midRows) * midStride]);
+    ScratchBuffer<int16_t> mid(static_cast<size_t>(midRows) * midStride);
 
     parallelRows(midRows, static_cast<long long>(midStride) * across.maxTaps, [&](int begin, int end) {
         for (int r = begin; r < end; ++r) {
