@@ -41,8 +41,17 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
+// The loops below run with AVX2 where the processor has it (chosen at load time), with SSE2
+// elsewhere. AVX2 alone brings no fused multiply-add, so every float operation rounds as written
+// and both forms give the same values.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANI_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANI_WIDE_VECTORS
+#endif
+
 // One output row of a box pass, and the running sums moved on by one row.
-void boxRow(const float* __restrict before, const float* __restrict after, const float* __restrict leaving,
+inline void boxRow(const float* __restrict before, const float* __restrict after, const float* __restrict leaving,
             float* __restrict out, float* __restrict sum, int width, float alpha, float norm)
 {
     for (int j = 0; j < width; ++j) {
@@ -53,7 +62,7 @@ void boxRow(const float* __restrict before, const float* __restrict after, const
 }
 
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
-void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
+KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
 {
     const int r = box.radius;
     std::fill(sum, sum + width, 0.0f);
@@ -69,14 +78,14 @@ void boxColumns(const float* in, float* out, int rows, int width, const Extended
                sum, width, box.alpha, box.norm);
 }
 
-void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
+KORVANI_WIDE_VECTORS void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = in[j];
 }
 
 // Values with 8 fraction bits; the smoothed values lie in 0..255, the clamp only guards.
-void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
+KORVANI_WIDE_VECTORS void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j) {
         const int v = static_cast<int>(in[j] * 256.0f + 0.5f);
@@ -84,7 +93,7 @@ void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
     }
 }
 
-void fixed8ToFloats(const uint16_t* __restrict in, float* __restrict out, int n)
+KORVANI_WIDE_VECTORS void fixed8ToFloats(const uint16_t* __restrict in, float* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = in[j] * (1.0f / 256.0f);
@@ -96,7 +105,7 @@ inline uint8_t toByte(float v)
     return static_cast<uint8_t>(i < 0 ? 0 : i > 255 ? 255 : i);
 }
 
-void floatsToBytes(const float* __restrict in, uchar* __restrict out, int n)
+KORVANI_WIDE_VECTORS void floatsToBytes(const float* __restrict in, uchar* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = toByte(in[j]);
