@@ -1,4 +1,5 @@
 #include "imaging/GaussianCore.h"
+#include "imaging/BoxPasses.h"
 #include "imaging/ParallelRows.h"
 #include "imaging/ScratchBuffer.h"
 
@@ -13,15 +14,8 @@ namespace imaging {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int kStripPixels = 32;
+constexpr int kPrefetchRows = 32;
 constexpr int kBlockRows = 8;
-
-// One box of radius r with end taps of weight alpha: variance r(r+1)/3 widened to `variance`.
-struct ExtendedBox {
-    int radius = 0;
-    float alpha = 0;
-    float norm = 1;
-};
 
 ExtendedBox boxFor(double sigma)
 {
@@ -50,17 +44,6 @@ inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 #define KORVANI_WIDE_VECTORS
 #endif
 
-// One output row of a box pass, and the running sums moved on by one row.
-inline void boxRow(const float* __restrict before, const float* __restrict after, const float* __restrict leaving,
-            float* __restrict out, float* __restrict sum, int width, float alpha, float norm)
-{
-    for (int j = 0; j < width; ++j) {
-        const float s = sum[j];
-        out[j] = (s + alpha * (before[j] + after[j])) * norm;
-        sum[j] = s + (after[j] - leaving[j]);
-    }
-}
-
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
 KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
 {
@@ -72,10 +55,10 @@ KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int 
             sum[j] += row[j];
     }
     for (int i = 0; i < rows; ++i)
-        boxRow(in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width,
-               in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width,
-               in + static_cast<size_t>(clampIndex(i - r, rows)) * width, out + static_cast<size_t>(i) * width,
-               sum, width, box.alpha, box.norm);
+        detail::boxStep<0>(in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width,
+                           in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width,
+                           in + static_cast<size_t>(clampIndex(i - r, rows)) * width,
+                           out + static_cast<size_t>(i) * width, sum, width, box.alpha, box.norm);
 }
 
 KORVANI_WIDE_VECTORS void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
@@ -111,6 +94,14 @@ KORVANI_WIDE_VECTORS void floatsToBytes(const float* __restrict in, uchar* __res
         out[j] = toByte(in[j]);
 }
 
+// Columns of a strip side by side in the column passes: as many as keep the passes' three rings
+// in about 192 KiB.
+int stripPixels(const ExtendedBox& box, int channels)
+{
+    const int pixels = 16384 / (BoxPasses<>::ringPositions(box) * channels);
+    return std::clamp(pixels / 8 * 8, 8, 64);
+}
+
 // The pixel layout as template arguments, so the per-pixel loops have fixed trip counts.
 template <int bpp>
 Picture smoothed(const Picture& picture, const QRect& area, double sigma)
@@ -123,32 +114,41 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
     if (result.isNull())
         throw ImagingError("not enough memory to blur a picture of this size");
 
-    // Down the columns first, in strips of columns so the working set stays in cache; the
-    // intermediate keeps 8 fraction bits.
-    // Four values of padding for the 8-byte copies below.
+    // Down the columns first, in strips of columns; the intermediate keeps 8 fraction bits and
+    // four values of padding for the 8-byte copies below.
     ScratchBuffer<uint16_t> mid(static_cast<size_t>(w) * h * ch + 4);
-    const int strips = (w + kStripPixels - 1) / kStripPixels;
-    parallelRows(strips, static_cast<long long>(h) * kStripPixels * ch * 8, [&](int begin, int end) {
-        std::vector<float> a(static_cast<size_t>(h) * kStripPixels * ch), b(a.size()), sum(kStripPixels * ch);
+    const int stripWidth = stripPixels(box, ch);
+    const int strips = (w + stripWidth - 1) / stripWidth;
+    parallelRows(strips, static_cast<long long>(h) * stripWidth * ch * 8, [&](int begin, int end) {
+        BoxPasses<> passes(box, stripWidth * ch);
         for (int s = begin; s < end; ++s) {
-            const int x0 = s * kStripPixels, sw = std::min(kStripPixels, w - x0), width = sw * ch;
-            for (int y = 0; y < h; ++y) {
-                const uchar* in = picture.scanLine(area.top() + y) + (area.left() + x0) * bpp;
-                float* o = a.data() + static_cast<size_t>(y) * width;
-                if constexpr (bpp == ch)
-                    bytesToFloats(in, o, width);
-                else
-                    for (int x = 0; x < sw; ++x)
-                        for (int c = 0; c < ch; ++c)
-                            o[x * ch + c] = in[x * bpp + c];
-            }
-            boxColumns(a.data(), b.data(), h, width, box, sum.data());
-            boxColumns(b.data(), a.data(), h, width, box, sum.data());
-            boxColumns(a.data(), b.data(), h, width, box, sum.data());
-            for (int y = 0; y < h; ++y) {
-                const float* in = b.data() + static_cast<size_t>(y) * width;
-                floatsToFixed8(in, mid.get() + (static_cast<size_t>(y) * w + x0) * ch, width);
-            }
+            const int x0 = s * stripWidth, sw = std::min(stripWidth, w - x0), width = sw * ch;
+            passes.useLanes(width);
+            passes.run(
+                h,
+                [&](int y, float* o) {
+                    const uchar* in = picture.scanLine(area.top() + y) + (area.left() + x0) * bpp;
+                    // Rows lie far apart, beyond the reach of the hardware's prefetcher.
+                    if (y + kPrefetchRows < h) {
+                        const uchar* ahead = picture.scanLine(area.top() + y + kPrefetchRows) + (area.left() + x0) * bpp;
+                        for (int k = 0; k < sw * bpp; k += 64)
+                            __builtin_prefetch(ahead + k);
+                        __builtin_prefetch(ahead + sw * bpp - 1);
+                        uint16_t* later = mid.get() + (static_cast<size_t>(y + kPrefetchRows) * w + x0) * ch;
+                        for (int k = 0; k < width; k += 32)
+                            __builtin_prefetch(later + k, 1);
+                        __builtin_prefetch(later + width - 1, 1);
+                    }
+                    if constexpr (bpp == ch)
+                        bytesToFloats(in, o, width);
+                    else
+                        for (int x = 0; x < sw; ++x)
+                            for (int c = 0; c < ch; ++c)
+                                o[x * ch + c] = in[x * bpp + c];
+                },
+                [&](int y, const float* in) {
+                    floatsToFixed8(in, mid.get() + (static_cast<size_t>(y) * w + x0) * ch, width);
+                });
         }
     });
 
