@@ -103,16 +103,14 @@ int stripPixels(const ExtendedBox& box, int channels)
 }
 
 // The pixel layout as template arguments, so the per-pixel loops have fixed trip counts.
+// `result` (of area.size(), its own pixels) may be `picture` itself: the source is read only
+// before the first row of the result is written (and, at 32 bits, the alpha at the same place).
 template <int bpp>
-Picture smoothed(const Picture& picture, const QRect& area, double sigma)
+void smoothInto(const Picture& picture, const QRect& area, double sigma, Picture& result)
 {
     constexpr int ch = bpp < 3 ? bpp : 3;
     const int w = area.width(), h = area.height();
     const ExtendedBox box = boxFor(sigma);
-    // Every pixel of the result is written below, so it starts unfilled.
-    Picture result = Picture::fromImage(QImage(w, h, formatForBits(picture.bitsPerPixel())), picture.bitsPerPixel());
-    if (result.isNull())
-        throw ImagingError("not enough memory to blur a picture of this size");
 
     // Down the columns first, in strips of columns; the intermediate keeps 8 fraction bits and
     // four values of padding for the 8-byte copies below.
@@ -207,18 +205,34 @@ Picture smoothed(const Picture& picture, const QRect& area, double sigma)
             }
         }
     });
-    return result;
+}
+
+void smoothInto(const Picture& picture, const QRect& area, double sigma, Picture& result)
+{
+    switch (picture.bytesPerPixel()) {
+    case 1: smoothInto<1>(picture, area, sigma, result); break;
+    case 3: smoothInto<3>(picture, area, sigma, result); break;
+    default: smoothInto<4>(picture, area, sigma, result); break;
+    }
 }
 
 } // namespace
 
 Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma)
 {
-    switch (picture.bytesPerPixel()) {
-    case 1: return smoothed<1>(picture, area, sigma);
-    case 3: return smoothed<3>(picture, area, sigma);
-    default: return smoothed<4>(picture, area, sigma);
-    }
+    // Every pixel of the result is written, so it starts unfilled.
+    Picture result = Picture::fromImage(QImage(area.size(), formatForBits(picture.bitsPerPixel())),
+                                        picture.bitsPerPixel());
+    if (result.isNull())
+        throw ImagingError("not enough memory to blur a picture of this size");
+    smoothInto(picture, area, sigma, result);
+    return result;
+}
+
+void gaussianSmoothInPlace(Picture& picture, double sigma)
+{
+    picture.detach();
+    smoothInto(picture, picture.rect(), sigma, picture);
 }
 
 } // namespace imaging
