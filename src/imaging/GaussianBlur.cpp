@@ -14,16 +14,11 @@ void gaussianBlur(Picture& picture, int radius)
     const QRect area = picture.workArea();
     if (radius == 0 || area.isEmpty())
         return;
-    Picture smoothed = gaussianSmoothed(picture, area, blurSigmaForRadius(radius));
     if (area == picture.rect()) {
-        // The whole picture: take the new pixels as they are instead of copying them over.
-        const QRect region = picture.region();
-        picture = std::move(smoothed);
-        if (!region.isNull())
-            picture.setRegionRect(region);
+        gaussianSmoothInPlace(picture, blurSigmaForRadius(radius));
         return;
     }
-    combinePicture(picture, area, smoothed, QPoint(0, 0));
+    combinePicture(picture, area, gaussianSmoothed(picture, area, blurSigmaForRadius(radius)), QPoint(0, 0));
 }
 
 } // namespace imaging

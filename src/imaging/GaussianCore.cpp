@@ -1,10 +1,12 @@
 #include "imaging/GaussianCore.h"
+#include "imaging/BoxPasses.h"
 #include "imaging/ParallelRows.h"
+#include "imaging/ScratchBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace imaging {
@@ -12,15 +14,8 @@ namespace imaging {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int kStripPixels = 32;
+constexpr int kPrefetchRows = 32;
 constexpr int kBlockRows = 8;
-
-// One box of radius r with end taps of weight alpha: variance r(r+1)/3 widened to `variance`.
-struct ExtendedBox {
-    int radius = 0;
-    float alpha = 0;
-    float norm = 1;
-};
 
 ExtendedBox boxFor(double sigma)
 {
@@ -40,19 +35,17 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
-// One output row of a box pass, and the running sums moved on by one row.
-void boxRow(const float* __restrict before, const float* __restrict after, const float* __restrict leaving,
-            float* __restrict out, float* __restrict sum, int width, float alpha, float norm)
-{
-    for (int j = 0; j < width; ++j) {
-        const float s = sum[j];
-        out[j] = (s + alpha * (before[j] + after[j])) * norm;
-        sum[j] = s + (after[j] - leaving[j]);
-    }
-}
+// The loops below run with AVX2 where the processor has it (chosen at load time), with SSE2
+// elsewhere. AVX2 alone brings no fused multiply-add, so every float operation rounds as written
+// and both forms give the same values.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANI_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANI_WIDE_VECTORS
+#endif
 
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
-void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
+KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
 {
     const int r = box.radius;
     std::fill(sum, sum + width, 0.0f);
@@ -62,20 +55,20 @@ void boxColumns(const float* in, float* out, int rows, int width, const Extended
             sum[j] += row[j];
     }
     for (int i = 0; i < rows; ++i)
-        boxRow(in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width,
-               in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width,
-               in + static_cast<size_t>(clampIndex(i - r, rows)) * width, out + static_cast<size_t>(i) * width,
-               sum, width, box.alpha, box.norm);
+        detail::boxStep<0>(in + static_cast<size_t>(clampIndex(i - r - 1, rows)) * width,
+                           in + static_cast<size_t>(clampIndex(i + r + 1, rows)) * width,
+                           in + static_cast<size_t>(clampIndex(i - r, rows)) * width,
+                           out + static_cast<size_t>(i) * width, sum, width, box.alpha, box.norm);
 }
 
-void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
+KORVANI_WIDE_VECTORS void bytesToFloats(const uchar* __restrict in, float* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = in[j];
 }
 
 // Values with 8 fraction bits; the smoothed values lie in 0..255, the clamp only guards.
-void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
+KORVANI_WIDE_VECTORS void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j) {
         const int v = static_cast<int>(in[j] * 256.0f + 0.5f);
@@ -83,7 +76,7 @@ void floatsToFixed8(const float* __restrict in, uint16_t* __restrict out, int n)
     }
 }
 
-void fixed8ToFloats(const uint16_t* __restrict in, float* __restrict out, int n)
+KORVANI_WIDE_VECTORS void fixed8ToFloats(const uint16_t* __restrict in, float* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = in[j] * (1.0f / 256.0f);
@@ -95,106 +88,151 @@ inline uint8_t toByte(float v)
     return static_cast<uint8_t>(i < 0 ? 0 : i > 255 ? 255 : i);
 }
 
-void floatsToBytes(const float* __restrict in, uchar* __restrict out, int n)
+KORVANI_WIDE_VECTORS void floatsToBytes(const float* __restrict in, uchar* __restrict out, int n)
 {
     for (int j = 0; j < n; ++j)
         out[j] = toByte(in[j]);
 }
 
+// Columns of a strip side by side in the column passes: as many as keep the passes' three rings
+// in about 192 KiB.
+int stripPixels(const ExtendedBox& box, int channels)
+{
+    const int pixels = 16384 / (BoxPasses<>::ringPositions(box) * channels);
+    return std::clamp(pixels / 8 * 8, 8, 64);
+}
+
 // The pixel layout as template arguments, so the per-pixel loops have fixed trip counts.
+// `result` (of area.size(), its own pixels) may be `picture` itself: the source is read only
+// before the first row of the result is written (and, at 32 bits, the alpha at the same place).
 template <int bpp>
-Picture smoothed(const Picture& picture, const QRect& area, double sigma)
+void smoothInto(const Picture& picture, const QRect& area, double sigma, Picture& result)
 {
     constexpr int ch = bpp < 3 ? bpp : 3;
     const int w = area.width(), h = area.height();
     const ExtendedBox box = boxFor(sigma);
-    // Every pixel of the result is written below, so it starts unfilled.
-    Picture result = Picture::fromImage(QImage(w, h, formatForBits(picture.bitsPerPixel())), picture.bitsPerPixel());
-    if (result.isNull())
-        throw ImagingError("not enough memory to blur a picture of this size");
 
-    // Down the columns first, in strips of columns so the working set stays in cache; the
-    // intermediate keeps 8 fraction bits.
-    std::unique_ptr<uint16_t[]> mid(new uint16_t[static_cast<size_t>(w) * h * ch]);
-    const int strips = (w + kStripPixels - 1) / kStripPixels;
-    parallelRows(strips, static_cast<long long>(h) * kStripPixels * ch * 8, [&](int begin, int end) {
-        std::vector<float> a(static_cast<size_t>(h) * kStripPixels * ch), b(a.size()), sum(kStripPixels * ch);
+    // Down the columns first, in strips of columns; the intermediate keeps 8 fraction bits and
+    // four values of padding for the 8-byte copies below.
+    ScratchBuffer<uint16_t> mid(static_cast<size_t>(w) * h * ch + 4);
+    const int stripWidth = stripPixels(box, ch);
+    const int strips = (w + stripWidth - 1) / stripWidth;
+    parallelRows(strips, static_cast<long long>(h) * stripWidth * ch * 8, [&](int begin, int end) {
+        BoxPasses<> passes(box, stripWidth * ch);
         for (int s = begin; s < end; ++s) {
-            const int x0 = s * kStripPixels, sw = std::min(kStripPixels, w - x0), width = sw * ch;
-            for (int y = 0; y < h; ++y) {
-                const uchar* in = picture.scanLine(area.top() + y) + (area.left() + x0) * bpp;
-                float* o = a.data() + static_cast<size_t>(y) * width;
-                if constexpr (bpp == ch)
-                    bytesToFloats(in, o, width);
-                else
-                    for (int x = 0; x < sw; ++x)
-                        for (int c = 0; c < ch; ++c)
-                            o[x * ch + c] = in[x * bpp + c];
-            }
-            boxColumns(a.data(), b.data(), h, width, box, sum.data());
-            boxColumns(b.data(), a.data(), h, width, box, sum.data());
-            boxColumns(a.data(), b.data(), h, width, box, sum.data());
-            for (int y = 0; y < h; ++y) {
-                const float* in = b.data() + static_cast<size_t>(y) * width;
-                floatsToFixed8(in, mid.get() + (static_cast<size_t>(y) * w + x0) * ch, width);
-            }
+            const int x0 = s * stripWidth, sw = std::min(stripWidth, w - x0), width = sw * ch;
+            passes.useLanes(width);
+            passes.run(
+                h,
+                [&](int y, float* o) {
+                    const uchar* in = picture.scanLine(area.top() + y) + (area.left() + x0) * bpp;
+                    // Rows lie far apart, beyond the reach of the hardware's prefetcher.
+                    if (y + kPrefetchRows < h) {
+                        const uchar* ahead = picture.scanLine(area.top() + y + kPrefetchRows) + (area.left() + x0) * bpp;
+                        for (int k = 0; k < sw * bpp; k += 64)
+                            __builtin_prefetch(ahead + k);
+                        __builtin_prefetch(ahead + sw * bpp - 1);
+                        uint16_t* later = mid.get() + (static_cast<size_t>(y + kPrefetchRows) * w + x0) * ch;
+                        for (int k = 0; k < width; k += 32)
+                            __builtin_prefetch(later + k, 1);
+                        __builtin_prefetch(later + width - 1, 1);
+                    }
+                    if constexpr (bpp == ch)
+                        bytesToFloats(in, o, width);
+                    else
+                        for (int x = 0; x < sw; ++x)
+                            for (int c = 0; c < ch; ++c)
+                                o[x * ch + c] = in[x * bpp + c];
+                },
+                [&](int y, const float* in) {
+                    floatsToFixed8(in, mid.get() + (static_cast<size_t>(y) * w + x0) * ch, width);
+                });
         }
     });
 
     // Along the rows, a block of kBlockRows rows at a time, interleaved so that one position
     // holds the block's rows side by side: the same column pass then runs across the block, with
-    // no dependency from one value to the next inside the vector.
+    // no dependency from one value to the next inside the vector. The block is put together and
+    // taken apart as whole pixels (one 8-byte or 4-byte copy each) and converted in one sweep.
     const int blocks = (h + kBlockRows - 1) / kBlockRows;
     uchar* const resultRows = result.scanLine(0);
     const qsizetype resultStride = result.bytesPerLine();
     parallelRows(blocks, static_cast<long long>(w) * ch * kBlockRows * 8, [&](int begin, int end) {
         constexpr int lane = kBlockRows * ch;
-        std::vector<float> a(static_cast<size_t>(w) * lane), b(a.size()), sum(lane), line(static_cast<size_t>(w) * ch);
+        const size_t values = static_cast<size_t>(w) * lane;
+        // The copies of 3-channel pixels move one value more, which the next pixel overwrites;
+        // the last one lands in the padding.
+        std::vector<uint16_t> fixedBlock(values + 4);
+        std::vector<uchar> byteBlock(values + 4);
+        std::vector<float> a(values), b(values), sum(lane);
         for (int blk = begin; blk < end; ++blk) {
             const int y0 = blk * kBlockRows, rowsHere = std::min(kBlockRows, h - y0);
-            for (int r = 0; r < kBlockRows; ++r) {
-                // Rows past the bottom repeat the last one; they are computed and dropped.
-                fixed8ToFloats(mid.get() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch, line.data(), w * ch);
-                float* o = a.data() + r * ch;
-                for (int x = 0; x < w; ++x)
-                    for (int c = 0; c < ch; ++c)
-                        o[static_cast<size_t>(x) * lane + c] = line[x * ch + c];
-            }
+            // Rows past the bottom repeat the last one; they are computed and dropped.
+            const uint16_t* rows[kBlockRows];
+            for (int r = 0; r < kBlockRows; ++r)
+                rows[r] = mid.get() + static_cast<size_t>(y0 + std::min(r, rowsHere - 1)) * w * ch;
+            uint16_t* block = fixedBlock.data();
+            for (int x = 0; x < w; ++x, block += lane)
+                for (int r = 0; r < kBlockRows; ++r) {
+                    if constexpr (ch == 3)
+                        std::memcpy(block + r * ch, rows[r] + x * ch, 4 * sizeof(uint16_t));
+                    else
+                        block[r] = rows[r][x];
+                }
+            fixed8ToFloats(fixedBlock.data(), a.data(), static_cast<int>(values));
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
             boxColumns(b.data(), a.data(), w, lane, box, sum.data());
             boxColumns(a.data(), b.data(), w, lane, box, sum.data());
+            floatsToBytes(b.data(), byteBlock.data(), static_cast<int>(values));
             for (int r = 0; r < rowsHere; ++r) {
                 const int y = y0 + r;
                 uchar* out = resultRows + static_cast<size_t>(y) * resultStride;
-                const float* in = b.data() + r * ch;
-                for (int x = 0; x < w; ++x)
-                    for (int c = 0; c < ch; ++c)
-                        line[x * ch + c] = in[static_cast<size_t>(x) * lane + c];
-                if constexpr (bpp == ch) {
-                    floatsToBytes(line.data(), out, w * ch);
+                const uchar* in = byteBlock.data() + r * ch;
+                if constexpr (bpp == 1) {
+                    for (int x = 0; x < w; ++x)
+                        out[x] = in[static_cast<size_t>(x) * lane];
+                } else if constexpr (bpp == 3) {
+                    for (int x = 0; x + 1 < w; ++x)
+                        std::memcpy(out + x * 3, in + static_cast<size_t>(x) * lane, 4);
+                    std::memcpy(out + (w - 1) * 3, in + static_cast<size_t>(w - 1) * lane, 3);
                 } else {
                     const uchar* src = picture.scanLine(area.top() + y) + area.left() * bpp;
                     for (int x = 0; x < w; ++x) {
-                        for (int c = 0; c < ch; ++c)
-                            out[x * bpp + c] = toByte(line[x * ch + c]);
+                        std::memcpy(out + x * 4, in + static_cast<size_t>(x) * lane, 3);
                         out[x * 4 + 3] = src[x * 4 + 3];
                     }
                 }
             }
         }
     });
-    return result;
+}
+
+void smoothInto(const Picture& picture, const QRect& area, double sigma, Picture& result)
+{
+    switch (picture.bytesPerPixel()) {
+    case 1: smoothInto<1>(picture, area, sigma, result); break;
+    case 3: smoothInto<3>(picture, area, sigma, result); break;
+    default: smoothInto<4>(picture, area, sigma, result); break;
+    }
 }
 
 } // namespace
 
 Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma)
 {
-    switch (picture.bytesPerPixel()) {
-    case 1: return smoothed<1>(picture, area, sigma);
-    case 3: return smoothed<3>(picture, area, sigma);
-    default: return smoothed<4>(picture, area, sigma);
-    }
+    // Every pixel of the result is written, so it starts unfilled.
+    Picture result = Picture::fromImage(QImage(area.size(), formatForBits(picture.bitsPerPixel())),
+                                        picture.bitsPerPixel());
+    if (result.isNull())
+        throw ImagingError("not enough memory to blur a picture of this size");
+    smoothInto(picture, area, sigma, result);
+    return result;
+}
+
+void gaussianSmoothInPlace(Picture& picture, double sigma)
+{
+    picture.detach();
+    smoothInto(picture, picture.rect(), sigma, picture);
 }
 
 } // namespace imaging

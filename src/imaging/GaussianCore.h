@@ -11,4 +11,7 @@ namespace imaging {
 // the area's own pixels are read. At 32 bits the alpha of the area is copied unchanged.
 Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma);
 
+// The whole picture smoothed over its own pixels, which saves a picture-sized allocation.
+void gaussianSmoothInPlace(Picture& picture, double sigma);
+
 } // namespace imaging

@@ -1,9 +1,10 @@
 // Scaling in two separable passes (across, then down) with weight tables in fixed point.
-// The intermediate keeps 6 fraction bits in int16 so that averaging rounds only once.
 
 #include "imaging/Geometry.h"
 #include "imaging/ParallelRows.h"
 #include "imaging/RequirePicture.h"
+#include "imaging/ScaleRows.h"
+#include "imaging/ScratchBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +16,7 @@ namespace imaging {
 
 namespace {
 
-constexpr int kWeightBits = 14;
-constexpr int kWeightOne = 1 << kWeightBits;
-constexpr int kMidFractionBits = 6;
-constexpr int kFirstPassShift = kWeightBits - kMidFractionBits;
-constexpr int kSecondPassShift = kWeightBits + kMidFractionBits;
-
-// For every destination position, the contiguous source taps and their weights.
-struct WeightTable {
-    std::vector<int> first;   // first source index
-    std::vector<int> count;   // number of taps
-    std::vector<int> offset;  // into weights
-    std::vector<int32_t> weights;
-    int maxTaps = 0;
-};
+using namespace scaling;
 
 double keysCubic(double x) // Keys, a = -0.5 (Catmull-Rom)
 {
@@ -109,10 +97,10 @@ WeightTable buildWeights(int srcSize, int dstSize, bool bicubic)
         }
         appendTaps(table, srcSize, lo, raw);
     }
+    if (std::all_of(table.weights.begin(), table.weights.end(), [](int32_t w) { return w >= INT16_MIN && w <= INT16_MAX; }))
+        table.narrowWeights.assign(table.weights.begin(), table.weights.end());
     return table;
 }
-
-inline uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 Picture scaleNearest(const Picture& src, int width, int height)
 {
@@ -134,22 +122,6 @@ Picture scaleNearest(const Picture& src, int width, int height)
     return dst;
 }
 
-template <int BPP>
-void scaleRowAcross(const uchar* in, int16_t* out, int width, const WeightTable& across)
-{
-    for (int x = 0; x < width; ++x) {
-        const int32_t* w = across.weights.data() + across.offset[x];
-        const uchar* p = in + across.first[x] * BPP;
-        const int n = across.count[x];
-        int32_t acc[BPP] = {};
-        for (int k = 0; k < n; ++k, p += BPP)
-            for (int c = 0; c < BPP; ++c)
-                acc[c] += w[k] * p[c];
-        for (int c = 0; c < BPP; ++c)
-            out[x * BPP + c] = static_cast<int16_t>((acc[c] + (1 << (kFirstPassShift - 1))) >> kFirstPassShift);
-    }
-}
-
 Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
 {
     const int bpp = src.bytesPerPixel();
@@ -161,36 +133,22 @@ Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
     const int firstRow = down.first.front();
     const int lastRow = down.first.back() + down.count.back() - 1;
     const int midRows = lastRow - firstRow + 1;
-    std::vector<int16_t> mid(static_cast<size_t>(midRows) * midStride);
+    // Both passes write every value, so neither buffer starts filled.
+    ScratchBuffer<int16_t> mid(static_cast<size_t>(midRows) * midStride);
 
     parallelRows(midRows, static_cast<long long>(midStride) * across.maxTaps, [&](int begin, int end) {
         for (int r = begin; r < end; ++r) {
             const uchar* in = src.scanLine(firstRow + r);
-            int16_t* out = mid.data() + static_cast<size_t>(r) * midStride;
-            switch (bpp) {
-            case 1: scaleRowAcross<1>(in, out, width, across); break;
-            case 3: scaleRowAcross<3>(in, out, width, across); break;
-            default: scaleRowAcross<4>(in, out, width, across); break;
-            }
+            scaleRowAcross(in, src.width(), bpp, mid.get() + static_cast<size_t>(r) * midStride, width, across);
         }
     });
 
-    Picture dst(width, height, src.bitsPerPixel());
+    Picture dst = Picture::fromImage(QImage(width, height, formatForBits(src.bitsPerPixel())), src.bitsPerPixel());
+    if (dst.isNull())
+        throw std::bad_alloc();
     parallelRows(height, static_cast<long long>(midStride) * down.maxTaps, [&](int begin, int end) {
-        std::vector<int32_t> acc(midStride);
-        for (int y = begin; y < end; ++y) {
-            std::fill(acc.begin(), acc.end(), 1 << (kSecondPassShift - 1));
-            const int32_t* w = down.weights.data() + down.offset[y];
-            for (int k = 0; k < down.count[y]; ++k) {
-                const int16_t* row = mid.data() + static_cast<size_t>(down.first[y] + k - firstRow) * midStride;
-                const int32_t wk = w[k];
-                for (int i = 0; i < midStride; ++i)
-                    acc[i] += wk * row[i];
-            }
-            uchar* out = dst.scanLine(y);
-            for (int i = 0; i < midStride; ++i)
-                out[i] = clampByte(acc[i] >> kSecondPassShift);
-        }
+        for (int y = begin; y < end; ++y)
+            scaleRowDown(mid.get(), midStride, firstRow, dst.scanLine(y), midStride, down, y);
     });
     return dst;
 }
