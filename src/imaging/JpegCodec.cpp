@@ -2,11 +2,13 @@
 // that calls setjmp below holds only plain data, and the objects that own memory live in the
 // caller's frame, so nothing is skipped when the library jumps out.
 #include "imaging/CodecSupport.h"
+#include "imaging/PixelMemory.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include <jerror.h>
@@ -150,18 +152,66 @@ bool readCmykRows(Decoder& d, JSAMPROW* rows, uchar* cmyk, int outBytes)
     return true;
 }
 
+// The encoder writes straight into the QByteArray the caller gets: no buffer that grows by
+// copying, no copy at the end. `reserved` is a guess large enough for nearly every picture;
+// memory reserved but never written costs no pages.
+struct ByteArrayDestination {
+    jpeg_destination_mgr base;
+    QByteArray* bytes;
+    qsizetype reserved;
+};
+
+void startDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    bool reserved = true;
+    try {
+        dest->bytes->resize(dest->reserved);
+    } catch (const std::bad_alloc&) {
+        reserved = false;
+    }
+    if (!reserved)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
+    dest->base.next_output_byte = reinterpret_cast<JOCTET*>(dest->bytes->data());
+    dest->base.free_in_buffer = size_t(dest->bytes->size());
+}
+
+// A failed allocation ends the encoding through the library's error exit, as its own
+// destinations do; no exception may pass through the library's frames.
+boolean growDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    const qsizetype used = dest->bytes->size();
+    bool grown = true;
+    try {
+        dest->bytes->resize(used * 2);
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
+    dest->base.next_output_byte = reinterpret_cast<JOCTET*>(dest->bytes->data()) + used;
+    dest->base.free_in_buffer = size_t(dest->bytes->size() - used);
+    return TRUE;
+}
+
+void finishDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    dest->bytes->truncate(dest->bytes->size() - qsizetype(dest->base.free_in_buffer));
+}
+
 struct Encoder {
     jpeg_compress_struct info{};
     JpegErrorManager error{};
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    ByteArrayDestination destination{};
+    QByteArray bytes;
     bool created = false;
     Encoder() { initErrorManager(error); info.err = &error.base; }
     ~Encoder()
     {
         if (created)
             jpeg_destroy_compress(&info);
-        std::free(buffer);
     }
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
@@ -173,7 +223,12 @@ bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
         return false;
     jpeg_create_compress(&e.info);
     e.created = true;
-    jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+    e.destination.base.init_destination = startDestination;
+    e.destination.base.empty_output_buffer = growDestination;
+    e.destination.base.term_destination = finishDestination;
+    e.destination.bytes = &e.bytes;
+    e.destination.reserved = std::max<qsizetype>(qsizetype(width) * height / 2, 65536);
+    e.info.dest = &e.destination.base;
     e.info.image_width = static_cast<JDIMENSION>(width);
     e.info.image_height = static_cast<JDIMENSION>(height);
     e.info.input_components = 3;
@@ -225,7 +280,7 @@ Picture codec::decodeJpeg(const QByteArray& data, const DecodeRequest& request)
 
     // Left uninitialised: the decoder writes every byte of every row.
     Picture picture = Picture::fromImage(
-        QImage(int(d.info.output_width), int(d.info.output_height), formatForBits(outBits)), outBits);
+        uninitialisedImage(int(d.info.output_width), int(d.info.output_height), formatForBits(outBits)), outBits);
     if (picture.isNull())
         fail("there is not enough memory for a picture of this size");
     std::vector<JSAMPROW> rows(size_t(picture.height()));
@@ -257,7 +312,7 @@ QByteArray encodeJpeg(const Picture& picture, int quality)
     Encoder e;
     if (!compress(e, rows.data(), source.width(), source.height(), std::clamp(quality, 1, 100)))
         throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
-    return QByteArray(reinterpret_cast<const char*>(e.buffer), qsizetype(e.size));
+    return std::move(e.bytes);
 }
 
 } // namespace imaging
