@@ -5,10 +5,14 @@
 #include "imaging/PixelMemory.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include <jerror.h>
@@ -217,7 +221,7 @@ struct Encoder {
     Encoder& operator=(const Encoder&) = delete;
 };
 
-bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
+bool startCompressing(Encoder& e, int width, int height, int quality)
 {
     if (setjmp(e.error.jump))
         return false;
@@ -243,14 +247,160 @@ bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
         e.info.comp_info[0].v_samp_factor = 1;
     }
     jpeg_start_compress(&e.info, TRUE);
-    while (e.info.next_scanline < e.info.image_height)
-        jpeg_write_scanlines(&e.info, rows + e.info.next_scanline,
-                             e.info.image_height - e.info.next_scanline);
+    return true;
+}
+
+// Encodes the rows up to `until`; `rows` holds every row of the picture.
+bool compressRows(Encoder& e, JSAMPROW* rows, JDIMENSION until)
+{
+    if (setjmp(e.error.jump))
+        return false;
+    while (e.info.next_scanline < until)
+        jpeg_write_scanlines(&e.info, rows + e.info.next_scanline, until - e.info.next_scanline);
+    return true;
+}
+
+bool finishCompressing(Encoder& e)
+{
+    if (setjmp(e.error.jump))
+        return false;
     jpeg_finish_compress(&e.info);
     return true;
 }
 
+bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
+{
+    return startCompressing(e, width, height, quality) && compressRows(e, rows, JDIMENSION(height))
+        && finishCompressing(e);
+}
+
+[[noreturn]] void failEncoding(const Encoder& e)
+{
+    throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
+}
+
+// Decodes the rows up to `until`; `rows` holds every row of the picture.
+bool readRowsUntil(Decoder& d, JSAMPROW* rows, JDIMENSION until)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    while (d.info.output_scanline < until)
+        jpeg_read_scanlines(&d.info, rows + d.info.output_scanline, until - d.info.output_scanline);
+    return true;
+}
+
+// How far the decoding thread has come, for the encoding thread.
+class StripProgress {
+public:
+    void publish(int rows)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ready_ = rows;
+        }
+        changed_.notify_one();
+    }
+    void end()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        changed_.notify_one();
+    }
+    void stop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    bool stopped()
+    {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    // The rows decoded so far once there are more than `done`; fewer when the decoding ended
+    // early.
+    int waitBeyond(int done)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_ > done || ended_; });
+        return ready_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int ready_ = 0;
+    bool ended_ = false;
+    bool stopped_ = false;
+};
+
+constexpr int kStripRows = 64;
+
 } // namespace
+
+std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const RowStripOperation& operation, int quality,
+                                               const DecodeRequest& request)
+{
+    Decoder d;
+    if (!readHeader(d, reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())))
+        d.fail();
+    checkPictureSize(d.info.image_width, d.info.image_height, request);
+    if (d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK)
+        return std::nullopt;
+    if (!startDecoding(d, JCS_EXT_BGR, 1))
+        d.fail();
+    const int width = int(d.info.output_width), height = int(d.info.output_height);
+    QImage image = uninitialisedImage(width, height, formatForBits(24));
+    if (image.isNull())
+        fail("there is not enough memory for a picture of this size");
+    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[size_t(y)] = image.scanLine(y);
+
+    // The second thread decodes and works on strips; this one encodes what is done.
+    StripProgress progress;
+    bool decoded = false;
+    std::exception_ptr operationError;
+    std::thread decoding([&] {
+        try {
+            for (int done = 0; done < height && !progress.stopped();) {
+                const int until = std::min(height, done + kStripRows);
+                if (!readRowsUntil(d, rows.data(), JDIMENSION(until)))
+                    break;
+                if (operation)
+                    operation(rows[size_t(done)], width, until - done, image.bytesPerLine());
+                progress.publish(until);
+                done = until;
+            }
+            decoded = int(d.info.output_scanline) == height;
+        } catch (...) {
+            operationError = std::current_exception();
+        }
+        progress.end();
+    });
+    Encoder e;
+    bool encoded = startCompressing(e, width, height, std::clamp(quality, 1, 100));
+    for (int done = 0; encoded && done < height;) {
+        const int ready = progress.waitBeyond(done);
+        if (ready <= done)
+            break; // the decoding ended early; the reason is in its thread's results
+        encoded = compressRows(e, rows.data(), JDIMENSION(ready));
+        done = ready;
+    }
+    if (!encoded)
+        progress.stop();
+    decoding.join();
+    if (operationError)
+        std::rethrow_exception(operationError);
+    if (!decoded)
+        d.fail();
+    if (!encoded || !finishCompressing(e))
+        failEncoding(e);
+    if (d.error.damage[0] != '\0')
+        noteDamage(request, std::string("the JPEG data is damaged (") + d.error.damage + ")");
+    return std::move(e.bytes);
+}
 
 int jpegQualityForFactor(int qualityFactor)
 {
@@ -311,7 +461,7 @@ QByteArray encodeJpeg(const Picture& picture, int quality)
 
     Encoder e;
     if (!compress(e, rows.data(), source.width(), source.height(), std::clamp(quality, 1, 100)))
-        throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
+        failEncoding(e);
     return std::move(e.bytes);
 }
 
