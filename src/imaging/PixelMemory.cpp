@@ -2,7 +2,6 @@
 
 #include <QColorSpace>
 
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <sys/mman.h>
@@ -11,29 +10,23 @@
 namespace imaging {
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // Below this the ordinary allocator serves the picture: a mapping of its own would cost more.
 constexpr std::size_t kLargeBytes = std::size_t(4) << 20;
+// Mappings are made in whole steps of this, so pictures of nearly the same size share them.
+constexpr std::size_t kStep = std::size_t(64) << 10;
 
 struct Mapping {
     void* start;
     std::size_t length;
 };
 
-// `length` bytes starting on a huge-page boundary, or null.
-Mapping* mapAligned(std::size_t length)
+// `length` bytes of fresh memory, or null.
+Mapping* map(std::size_t length)
 {
-    void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
+    void* start = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
         return nullptr;
-    const auto base = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t start = (base + kHugePage - 1) & ~(kHugePage - 1);
-    const std::size_t head = start - base;
-    if (head > 0)
-        ::munmap(raw, head);
-    ::munmap(reinterpret_cast<void*>(start + length), kHugePage - head);
-    ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
-    return new Mapping{reinterpret_cast<void*>(start), length};
+    return new Mapping{start, length};
 }
 
 // The last freed mappings, kept for the next pictures of about their size: a program that makes
@@ -103,10 +96,10 @@ QImage uninitialisedImage(int width, int height, QImage::Format format)
     const auto bytes = std::size_t(bytesPerLine) * std::size_t(height);
     if (bytes < kLargeBytes)
         return QImage(width, height, format);
-    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    const std::size_t length = (bytes + kStep - 1) / kStep * kStep;
     Mapping* mapping = keptMappings().take(length);
     if (!mapping)
-        mapping = mapAligned(length);
+        mapping = map(length);
     if (!mapping)
         return {};
     QImage image(static_cast<uchar*>(mapping->start), width, height, bytesPerLine, format, release, mapping);

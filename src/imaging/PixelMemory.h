@@ -1,14 +1,15 @@
 #pragma once
 // Memory for the pixels of large pictures.
 //
-// A 3600 x 2700 picture spans 7000 pages of 4 KiB; touched one by one, each first write costs
-// the kernel a fault, which for a decode or a copy of the whole picture takes longer than the
-// work itself. Large pictures therefore get memory of their own, aligned to and advised for huge
-// pages, so the kernel supplies it 2 MiB at a time (where it offers huge pages; elsewhere it
-// behaves like ordinary memory). The last two freed blocks are kept for the next pictures of about
-// their size, so a program that makes picture after picture reuses pages it already has.
-// Picture's constructor, its copies on the first write and the JPEG decoder take their pixels
-// from here.
+// A 3600 x 2700 picture spans 7000 pages of 4 KiB, and every first write to a fresh page costs the
+// kernel a fault. Large pictures therefore get memory of their own, and the last two freed blocks
+// are kept for the next pictures of about their size: a program that makes picture after picture
+// (a copy per step, a result per effect) writes into pages it already has, whatever their size
+// (the ordinary allocator hands blocks above 32 MiB back at once). Picture's constructor, its
+// copies on the first write and the JPEG decoder take their pixels from here.
+//
+// Huge pages were tried: on the virtual machines we measure on, their first touch costs more
+// system time than the small pages they replace.
 
 #include <QImage>
 
