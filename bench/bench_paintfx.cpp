@@ -1,6 +1,8 @@
 // The manual effects on a 3600 x 2700 picture at the start values of their list entries, against
 // one plain copy of the picture. Each row reports the time of the effect alone (the fresh copy it
-// works on is made outside the timing), x_copy = that time over one plain copy, and ms_per_MP.
+// works on is made outside the timing), x_copy = that time over one plain copy (a picture copy:
+// memory for it and the pixels copied), x_memcpy = that time over one memcpy of the pixels into
+// memory already there (the floor of any pass that writes the whole picture), and ms_per_MP.
 
 #include "SyntheticPhoto.h"
 #include "fx/DrawImageOperations.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -53,10 +56,31 @@ double copySeconds()
     return seconds;
 }
 
+double memcpySeconds()
+{
+    static const double seconds = [] {
+        const QImage& pixels = photo().image();
+        std::vector<uchar> target(std::size_t(pixels.sizeInBytes()));
+        for (int i = 0; i < 3; ++i) // the first copies also pay for fresh pages
+            std::memcpy(target.data(), pixels.constBits(), target.size());
+        std::vector<double> runs;
+        for (int i = 0; i < 15; ++i) {
+            const auto start = Clock::now();
+            std::memcpy(target.data(), pixels.constBits(), target.size());
+            benchmark::DoNotOptimize(target.data());
+            runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+        return runs[runs.size() / 2];
+    }();
+    return seconds;
+}
+
 void report(benchmark::State& state, double totalSeconds)
 {
     const double perRun = totalSeconds / std::max<benchmark::IterationCount>(1, state.iterations());
     state.counters["x_copy"] = perRun / copySeconds();
+    state.counters["x_memcpy"] = perRun / memcpySeconds();
     state.counters["ms_per_MP"] = perRun * 1e3 / megapixels();
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times whole commands of korvani-cli side by side with libvips and ImageMagick on a 3600 x 2700
-# JPEG and prints the ratios ours/vips and ours/ImageMagick (below 1: we are faster).
+# JPEG and prints the ratios ours/vips and ours/ImageMagick (below 1: we are faster); then reading
+# a series of 50 camera JPEGs until every thumbnail is listed beside vipsthumbnail (the case of
+# bench_editor_series, when it is built). The last lines, one per case, "ratio <case> ours/vips=X",
+# are meant for comparing runs: bench/compare.sh | grep ^ratio
 # Usage: bench/compare.sh [build-dir]   (default: build)
 #   RUNS=n changes the 5 timed runs; ONLY=text keeps the operations whose name contains it.
 # The radius-200 blur takes about a minute per run for the peer tools.
@@ -53,6 +56,7 @@ mean_of() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
+RATIOS=()
 printf "%-22s %10s %10s %10s %10s %10s\n" "operation" "ours s" "vips s" "magick s" "ours/vips" "ours/magick"
 for entry in "${CASES[@]}"; do
   IFS='|' read -r name ours vips magick <<<"$entry"
@@ -61,5 +65,34 @@ for entry in "${CASES[@]}"; do
   v=$(mean_of "$vips" "$WORK/v.jpg")
   m=$(mean_of "$magick" "$WORK/m.jpg")
   printf "%-22s %10s %10s %10s %10s %10s\n" "$name" "$o" "$v" "$m" "$(ratio "$o" "$v")" "$(ratio "$o" "$m")"
+  RATIOS+=("ratio $name ours/vips=$(ratio "$o" "$v")")
 done
+
+# The series: our reading of the folder in the benchmark's process against one vipsthumbnail
+# run over the same files (wall time of both, three runs each).
+SERIES="series thumbnails 50"
+SERIES_BENCH="$BUILD_DIR/bench/bench_editor_series"
+if [[ -z "${ONLY:-}" || "$SERIES" == *"$ONLY"* ]]; then
+  if [[ ! -x "$SERIES_BENCH" ]]; then
+    echo "bench_editor_series not found at $SERIES_BENCH; the series case is left out" >&2
+  elif "$SERIES_BENCH" --benchmark_filter='BM_ReadSeries50|BM_VipsThumbnail50' --benchmark_format=json \
+       >"$WORK/series.json" 2>/dev/null; then
+    read -r o v < <(python3 - "$WORK/series.json" <<'PY'
+import json, sys
+runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+def seconds(name):
+    b = runs.get(name)
+    return "%.4f" % (b["real_time"] / 1e3) if b and not b.get("error_occurred") else "-"
+print(seconds("BM_ReadSeries50"), seconds("BM_VipsThumbnail50"))
+PY
+)
+    printf "%-22s %10s %10s %10s %10s %10s\n" "$SERIES" "$o" "$v" "-" "$(ratio "$o" "$v")" "-"
+    RATIOS+=("ratio $SERIES ours/vips=$(ratio "$o" "$v")")
+  else
+    echo "bench_editor_series failed; the series case is left out" >&2
+  fi
+fi
+
+echo
+printf "%s\n" "${RATIOS[@]}"
 exit 0

@@ -45,8 +45,10 @@ constexpr qint64 kCornerLimit = 1'000'000;  // perspective corners, in pixels
 constexpr quint64 kNoiseSeed = 0x4b6f7276616e6931ull;
 constexpr qint64 kMaxSide = imaging::kMaxPictureSide;
 
-int runPictureOperation(const Apply& apply, VerbCall& call)
+int runPictureOperation(const Apply& apply, const StripOperationFor& strips, VerbCall& call)
 {
+    if (strips && runInStrips(strips, call))
+        return 0;
     Picture picture = loadInputPicture(call, call.text("IN"), call.integer("--bits") == 32 ? 32 : 24);
     readArguments(call);
     try {
@@ -61,7 +63,8 @@ int runPictureOperation(const Apply& apply, VerbCall& call)
 } // namespace
 
 VerbSpec pictureOperation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
-                          const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check)
+                          const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check,
+                          StripOperationFor strips)
 {
     VerbSpec verb;
     verb.name = name;
@@ -86,16 +89,28 @@ VerbSpec pictureOperation(const QString& name, std::vector<Parameter> arguments,
     verb.options.push_back(strip);
     verb.help = help;
     verb.check = std::move(check);
-    verb.run = [apply = std::move(apply)](VerbCall& call, QTextStream&) { return runPictureOperation(apply, call); };
+    verb.run = [apply = std::move(apply), strips = std::move(strips)](VerbCall& call, QTextStream&) {
+        return runPictureOperation(apply, strips, call);
+    };
     return verb;
 }
 
 namespace {
 
 VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::vector<Parameter> options,
-                   const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check = {})
+                   const QString& help, PictureOperation apply, std::function<void(const VerbCall&)> check = {},
+                   StripOperationFor strips = {})
 {
-    return pictureOperation(name, std::move(arguments), std::move(options), help, std::move(apply), std::move(check));
+    return pictureOperation(name, std::move(arguments), std::move(options), help, std::move(apply), std::move(check),
+                            std::move(strips));
+}
+
+// A strip form that works on the rows as a 24-bit view.
+imaging::RowStripOperation onRows(std::function<void(fx::Bitmap24)> work)
+{
+    return [work = std::move(work)](uchar* firstRow, int width, int rows, qsizetype bytesPerLine) {
+        work(fx::Bitmap24(firstRow, width, rows, bytesPerLine));
+    };
 }
 
 imaging::Quad cornersOf(const VerbCall& c)
@@ -247,6 +262,12 @@ std::vector<VerbSpec> pictureOperations()
                   "--no-resize; corners take the --fill colour",
                   [](Picture& p, const VerbCall& c) {
                       imaging::rotatePicture(p, c.integer("HUNDREDTHS"), !c.flag("--no-resize"), c.colour("--fill"));
+                  },
+                  {},
+                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                      if (c.integer("HUNDREDTHS") % 36000 == 0) // whole turns leave the picture as it is
+                          return imaging::RowStripOperation();
+                      return std::nullopt;
                   }),
         operation("flip", {}, {}, "top row to bottom", [](Picture& p, const VerbCall&) { imaging::flipPicture(p); }),
         operation("reverse", {}, {}, "mirror left to right",
@@ -345,7 +366,15 @@ std::vector<VerbSpec> pictureOperations()
                           : c.integer("--extra");
                       p = fx::applyManualEffect(p, {entry->effect, c.integer("VALUE"), extra, c.unsignedInteger("--seed")});
                   },
-                  checkManualEntry),
+                  checkManualEntry,
+                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                      const fx::ManualEffectEntry* entry = fx::findManualEffect(c.text("ENTRY"));
+                      if (!fx::worksPixelByPixel(entry->effect))
+                          return std::nullopt;
+                      const fx::ManualEffectParameters parameters{entry->effect, c.integer("VALUE"), c.integer("--extra"),
+                                                                  c.unsignedInteger("--seed")};
+                      return onRows([parameters](fx::Bitmap24 rows) { fx::applyPixelEffect(rows, parameters); });
+                  }),
         operation("adjust",
                   {wholeNumber("BRIGHTNESS", fx::kBrightnessMinimum, fx::kBrightnessMaximum),
                    wholeNumber("COLOUR", fx::kColourSliderMinimum, fx::kColourSliderMaximum),
@@ -356,12 +385,21 @@ std::vector<VerbSpec> pictureOperations()
                       .arg(fx::kNeutralAdjustValues.colour),
                   [](Picture& p, const VerbCall& c) {
                       p = fx::applyAdjustments(p, {c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST")});
+                  },
+                  {},
+                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                      const fx::AdjustValues values{c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST")};
+                      return onRows([values](fx::Bitmap24 rows) { fx::applyAdjustments(rows, values); });
                   }),
         operation("autoimprove", {}, {},
                   QStringLiteral("the automatic improvement: colour boost %1 (shown as +100)")
                       .arg(fx::kAutoImproveValues.colour),
                   [](Picture& p, const VerbCall&) {
                       p = fx::applyAdjustments(p, fx::kAutoImproveValues);
+                  },
+                  {},
+                  [](const VerbCall&) -> std::optional<imaging::RowStripOperation> {
+                      return onRows([](fx::Bitmap24 rows) { fx::applyAdjustments(rows, fx::kAutoImproveValues); });
                   }),
         operation("effect", {text("CODES")}, {},
                   "the photographic effects by their codes (HB NB SO FF1 FF2 RL GL BL), separated by commas or "

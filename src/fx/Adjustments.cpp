@@ -8,8 +8,13 @@ namespace fx {
 imaging::Picture applyAdjustments(const imaging::Picture& source, const AdjustValues& values)
 {
     imaging::Picture work = workingCopy(source);
-    TjanPaintFX().AdjustColours(Bitmap24(work), values.brightness, values.colour, values.contrast);
+    applyAdjustments(Bitmap24(work), values);
     return work;
+}
+
+void applyAdjustments(Bitmap24 rows, const AdjustValues& values)
+{
+    TjanPaintFX().AdjustColours(rows, values.brightness, values.colour, values.contrast);
 }
 
 } // namespace fx

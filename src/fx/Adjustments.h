@@ -2,6 +2,7 @@
 // The brightness/contrast/colour adjustment and the automatic improvement as a plain function,
 // called alike by the manual effects window, series runs and korvani-cli.
 
+#include "fx/Bitmap24.h"
 #include "imaging/Picture.h"
 
 namespace fx {
@@ -28,5 +29,8 @@ inline constexpr AdjustValues kAutoImproveValues{0, 350, 0};
 // (zudPaintFX.h) on a 24-bit copy of the source (1 x 1 for an empty source); the source is never
 // changed. Runs on any thread.
 imaging::Picture applyAdjustments(const imaging::Picture& source, const AdjustValues& values);
+// The same in place on rows: every pixel is changed by itself alone, so any strip of rows gets
+// what it gets as part of the whole picture.
+void applyAdjustments(Bitmap24 rows, const AdjustValues& values);
 
 } // namespace fx

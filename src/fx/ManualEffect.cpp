@@ -4,6 +4,8 @@
 #include "fx/WorkingCopy.h"
 #include "fx/zudPaintFX.h"
 
+#include <stdexcept>
+
 namespace fx {
 namespace {
 
@@ -54,8 +56,8 @@ void runEffect(TjanPaintFX& paint, const imaging::Picture& source, imaging::Pict
     case E::Plasma:
         warp([&](ConstBitmap24 from) { paint.PlasmaWarp(from, from, view, value, p.extra); });
         break;
-    case E::Solarize: paint.SolarizeAbove(view, value); break;
-    case E::Poster: paint.PosterizeStep(view, value); break;
+    case E::Solarize:
+    case E::Poster: applyPixelEffect(view, p); break;
     case E::Blur: paint.RepeatedBlur(view, value); break;
     case E::ColourNoise: paint.ColorNoise(view, value); break;
     case E::MonoNoise: paint.MonoNoise(view, value); break;
@@ -68,17 +70,45 @@ void runEffect(TjanPaintFX& paint, const imaging::Picture& source, imaging::Pict
     case E::Blue:
     case E::XRed:
     case E::XGreen:
-    case E::XBlue: {
-        const Band band = bandOf(p.effect);
-        paint.ChannelBand(view, band.channel, p.extra, value, band.clearOthers);
-        break;
-    }
+    case E::XBlue: applyPixelEffect(view, p); break;
     case E::TilesSplit: paint.TileGrid(view, value); break;
     case E::TilesOverlap: paint.TileOverlap(view, value); break;
     }
 }
 
 } // namespace
+
+bool worksPixelByPixel(ManualEffect effect)
+{
+    using E = ManualEffect;
+    switch (effect) {
+    case E::Solarize:
+    case E::Poster:
+    case E::Red:
+    case E::Green:
+    case E::Blue:
+    case E::XRed:
+    case E::XGreen:
+    case E::XBlue: return true;
+    default: return false;
+    }
+}
+
+void applyPixelEffect(Bitmap24 rows, const ManualEffectParameters& p)
+{
+    TjanPaintFX paint;
+    switch (p.effect) {
+    case ManualEffect::Solarize: paint.SolarizeAbove(rows, p.value); break;
+    case ManualEffect::Poster: paint.PosterizeStep(rows, p.value); break;
+    default: {
+        if (!worksPixelByPixel(p.effect))
+            throw std::invalid_argument("the manual effect does not work pixel by pixel");
+        const Band band = bandOf(p.effect);
+        paint.ChannelBand(rows, band.channel, p.extra, p.value, band.clearOthers);
+        break;
+    }
+    }
+}
 
 imaging::Picture applyManualEffect(const imaging::Picture& source, const ManualEffectParameters& p)
 {

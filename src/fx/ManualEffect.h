@@ -7,6 +7,7 @@
 // The result is a 24-bit picture of the source's size (1 x 1 for an empty source) that owns its
 // pixels; the source is never changed. Runs on any thread; threads inside as in zudPaintFX.h.
 
+#include "fx/Bitmap24.h"
 #include "fx/PaintRandom.h"
 #include "imaging/Picture.h"
 
@@ -45,5 +46,12 @@ imaging::Picture applyManualEffect(const imaging::Picture& source, const ManualE
 // new noise with every call.
 imaging::Picture applyManualEffect(const imaging::Picture& source, const ManualEffectParameters& p,
                                    PaintRandom& random);
+
+// Whether the entry changes each pixel by itself alone ("Solarisieren", "Poster-Effekt", the colour
+// bands), so that it may run on any strip of rows with the result it has on the whole picture.
+bool worksPixelByPixel(ManualEffect effect);
+// Such an entry in place on the rows of `rows`; other entries are refused with
+// std::invalid_argument.
+void applyPixelEffect(Bitmap24 rows, const ManualEffectParameters& p);
 
 } // namespace fx

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace imaging::codec {
@@ -35,6 +36,9 @@ inline void noteDamage(const DecodeRequest& request, const std::string& reason)
 void checkPictureSize(qint64 width, qint64 height, const DecodeRequest& request);
 
 Picture decodeJpeg(const QByteArray& data, const DecodeRequest& request);
+// See transcodeJpegFile; empty for CMYK and YCCK files.
+std::optional<QByteArray> transcodeJpeg(const QByteArray& data, const RowStripOperation& operation, int quality,
+                                        const DecodeRequest& request);
 Picture decodeBmp(const QByteArray& data, const DecodeRequest& request);
 Picture decodeGif(const QByteArray& data, const DecodeRequest& request);
 Picture decodeTiff(const QByteArray& data, const DecodeRequest& request);

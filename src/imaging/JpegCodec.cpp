@@ -2,11 +2,17 @@
 // that calls setjmp below holds only plain data, and the objects that own memory live in the
 // caller's frame, so nothing is skipped when the library jumps out.
 #include "imaging/CodecSupport.h"
+#include "imaging/PixelMemory.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <thread>
 #include <vector>
 
 #include <jerror.h>
@@ -150,30 +156,83 @@ bool readCmykRows(Decoder& d, JSAMPROW* rows, uchar* cmyk, int outBytes)
     return true;
 }
 
+// The encoder writes straight into the QByteArray the caller gets: no buffer that grows by
+// copying, no copy at the end. `reserved` is a guess large enough for nearly every picture;
+// memory reserved but never written costs no pages.
+struct ByteArrayDestination {
+    jpeg_destination_mgr base;
+    QByteArray* bytes;
+    qsizetype reserved;
+};
+
+void startDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    bool reserved = true;
+    try {
+        dest->bytes->resize(dest->reserved);
+    } catch (const std::bad_alloc&) {
+        reserved = false;
+    }
+    if (!reserved)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
+    dest->base.next_output_byte = reinterpret_cast<JOCTET*>(dest->bytes->data());
+    dest->base.free_in_buffer = size_t(dest->bytes->size());
+}
+
+// A failed allocation ends the encoding through the library's error exit, as its own
+// destinations do; no exception may pass through the library's frames.
+boolean growDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    const qsizetype used = dest->bytes->size();
+    bool grown = true;
+    try {
+        dest->bytes->resize(used * 2);
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
+    dest->base.next_output_byte = reinterpret_cast<JOCTET*>(dest->bytes->data()) + used;
+    dest->base.free_in_buffer = size_t(dest->bytes->size() - used);
+    return TRUE;
+}
+
+void finishDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(info->dest);
+    dest->bytes->truncate(dest->bytes->size() - qsizetype(dest->base.free_in_buffer));
+}
+
 struct Encoder {
     jpeg_compress_struct info{};
     JpegErrorManager error{};
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    ByteArrayDestination destination{};
+    QByteArray bytes;
     bool created = false;
     Encoder() { initErrorManager(error); info.err = &error.base; }
     ~Encoder()
     {
         if (created)
             jpeg_destroy_compress(&info);
-        std::free(buffer);
     }
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
 };
 
-bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
+bool startCompressing(Encoder& e, int width, int height, int quality)
 {
     if (setjmp(e.error.jump))
         return false;
     jpeg_create_compress(&e.info);
     e.created = true;
-    jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+    e.destination.base.init_destination = startDestination;
+    e.destination.base.empty_output_buffer = growDestination;
+    e.destination.base.term_destination = finishDestination;
+    e.destination.bytes = &e.bytes;
+    e.destination.reserved = std::max<qsizetype>(qsizetype(width) * height / 2, 65536);
+    e.info.dest = &e.destination.base;
     e.info.image_width = static_cast<JDIMENSION>(width);
     e.info.image_height = static_cast<JDIMENSION>(height);
     e.info.input_components = 3;
@@ -188,14 +247,160 @@ bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
         e.info.comp_info[0].v_samp_factor = 1;
     }
     jpeg_start_compress(&e.info, TRUE);
-    while (e.info.next_scanline < e.info.image_height)
-        jpeg_write_scanlines(&e.info, rows + e.info.next_scanline,
-                             e.info.image_height - e.info.next_scanline);
+    return true;
+}
+
+// Encodes the rows up to `until`; `rows` holds every row of the picture.
+bool compressRows(Encoder& e, JSAMPROW* rows, JDIMENSION until)
+{
+    if (setjmp(e.error.jump))
+        return false;
+    while (e.info.next_scanline < until)
+        jpeg_write_scanlines(&e.info, rows + e.info.next_scanline, until - e.info.next_scanline);
+    return true;
+}
+
+bool finishCompressing(Encoder& e)
+{
+    if (setjmp(e.error.jump))
+        return false;
     jpeg_finish_compress(&e.info);
     return true;
 }
 
+bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
+{
+    return startCompressing(e, width, height, quality) && compressRows(e, rows, JDIMENSION(height))
+        && finishCompressing(e);
+}
+
+[[noreturn]] void failEncoding(const Encoder& e)
+{
+    throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
+}
+
+// Decodes the rows up to `until`; `rows` holds every row of the picture.
+bool readRowsUntil(Decoder& d, JSAMPROW* rows, JDIMENSION until)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    while (d.info.output_scanline < until)
+        jpeg_read_scanlines(&d.info, rows + d.info.output_scanline, until - d.info.output_scanline);
+    return true;
+}
+
+// How far the decoding thread has come, for the encoding thread.
+class StripProgress {
+public:
+    void publish(int rows)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ready_ = rows;
+        }
+        changed_.notify_one();
+    }
+    void end()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        changed_.notify_one();
+    }
+    void stop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    bool stopped()
+    {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    // The rows decoded so far once there are more than `done`; fewer when the decoding ended
+    // early.
+    int waitBeyond(int done)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_ > done || ended_; });
+        return ready_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int ready_ = 0;
+    bool ended_ = false;
+    bool stopped_ = false;
+};
+
+constexpr int kStripRows = 64;
+
 } // namespace
+
+std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const RowStripOperation& operation, int quality,
+                                               const DecodeRequest& request)
+{
+    Decoder d;
+    if (!readHeader(d, reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())))
+        d.fail();
+    checkPictureSize(d.info.image_width, d.info.image_height, request);
+    if (d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK)
+        return std::nullopt;
+    if (!startDecoding(d, JCS_EXT_BGR, 1))
+        d.fail();
+    const int width = int(d.info.output_width), height = int(d.info.output_height);
+    QImage image = uninitialisedImage(width, height, formatForBits(24));
+    if (image.isNull())
+        fail("there is not enough memory for a picture of this size");
+    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[size_t(y)] = image.scanLine(y);
+
+    // The second thread decodes and works on strips; this one encodes what is done.
+    StripProgress progress;
+    bool decoded = false;
+    std::exception_ptr operationError;
+    std::thread decoding([&] {
+        try {
+            for (int done = 0; done < height && !progress.stopped();) {
+                const int until = std::min(height, done + kStripRows);
+                if (!readRowsUntil(d, rows.data(), JDIMENSION(until)))
+                    break;
+                if (operation)
+                    operation(rows[size_t(done)], width, until - done, image.bytesPerLine());
+                progress.publish(until);
+                done = until;
+            }
+            decoded = int(d.info.output_scanline) == height;
+        } catch (...) {
+            operationError = std::current_exception();
+        }
+        progress.end();
+    });
+    Encoder e;
+    bool encoded = startCompressing(e, width, height, std::clamp(quality, 1, 100));
+    for (int done = 0; encoded && done < height;) {
+        const int ready = progress.waitBeyond(done);
+        if (ready <= done)
+            break; // the decoding ended early; the reason is in its thread's results
+        encoded = compressRows(e, rows.data(), JDIMENSION(ready));
+        done = ready;
+    }
+    if (!encoded)
+        progress.stop();
+    decoding.join();
+    if (operationError)
+        std::rethrow_exception(operationError);
+    if (!decoded)
+        d.fail();
+    if (!encoded || !finishCompressing(e))
+        failEncoding(e);
+    if (d.error.damage[0] != '\0')
+        noteDamage(request, std::string("the JPEG data is damaged (") + d.error.damage + ")");
+    return std::move(e.bytes);
+}
 
 int jpegQualityForFactor(int qualityFactor)
 {
@@ -225,7 +430,7 @@ Picture codec::decodeJpeg(const QByteArray& data, const DecodeRequest& request)
 
     // Left uninitialised: the decoder writes every byte of every row.
     Picture picture = Picture::fromImage(
-        QImage(int(d.info.output_width), int(d.info.output_height), formatForBits(outBits)), outBits);
+        uninitialisedImage(int(d.info.output_width), int(d.info.output_height), formatForBits(outBits)), outBits);
     if (picture.isNull())
         fail("there is not enough memory for a picture of this size");
     std::vector<JSAMPROW> rows(size_t(picture.height()));
@@ -256,8 +461,8 @@ QByteArray encodeJpeg(const Picture& picture, int quality)
 
     Encoder e;
     if (!compress(e, rows.data(), source.width(), source.height(), std::clamp(quality, 1, 100)))
-        throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
-    return QByteArray(reinterpret_cast<const char*>(e.buffer), qsizetype(e.size));
+        failEncoding(e);
+    return std::move(e.bytes);
 }
 
 } // namespace imaging

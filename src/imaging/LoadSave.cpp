@@ -93,16 +93,24 @@ void writeAtomically(const QString& path, const QByteArray& bytes)
         fail("the file cannot be written (" + reason.toStdString() + ")");
 }
 
-template <typename Encode>
-void saving(const Picture& picture, const QString& path, Encode encode)
+template <typename Write>
+void savingTo(const QString& path, Write write)
 {
     try {
-        if (picture.isNull())
-            fail("there is no picture to save");
-        writeAtomically(path, encode());
+        write();
     } catch (const ImagingError& e) {
         throw ImagingError("Cannot save picture '" + path.toStdString() + "': " + e.what() + ".");
     }
+}
+
+template <typename Encode>
+void saving(const Picture& picture, const QString& path, Encode encode)
+{
+    savingTo(path, [&] {
+        if (picture.isNull())
+            fail("there is no picture to save");
+        writeAtomically(path, encode());
+    });
 }
 
 } // namespace
@@ -161,6 +169,25 @@ Picture loadPictureFromData(const QByteArray& data, int bits, int denominator, q
             fail("the scale 1/" + std::to_string(denominator) + " is not one of 1, 1/2, 1/4, 1/8");
         return decode(data, codec::DecodeRequest{bits, denominator, maxPixels});
     });
+}
+
+std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStripOperation& operation, int quality,
+                                            std::string* damage)
+{
+    return reading(path, [&]() -> std::optional<QByteArray> {
+        const QByteArray data = readWholeFile(path);
+        if (data.isEmpty())
+            fail("the file is empty");
+        if (detectFormat(data) != FileFormat::Jpeg)
+            return std::nullopt;
+        return codec::transcodeJpeg(data, operation, quality,
+                                    codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage});
+    });
+}
+
+void saveEncodedPicture(const QByteArray& bytes, const QString& path)
+{
+    savingTo(path, [&] { writeAtomically(path, bytes); });
 }
 
 PictureInfo readPictureInfo(const QString& path)

@@ -1,5 +1,7 @@
 #include "imaging/Picture.h"
 
+#include "imaging/PixelMemory.h"
+
 #include <QPainter>
 
 namespace imaging {
@@ -8,7 +10,7 @@ Picture::Picture(int width, int height, int bits, QRgb fill)
 {
     if (width <= 0 || height <= 0)
         throw ImagingError("picture size must be positive");
-    image_ = QImage(width, height, formatForBits(bits));
+    image_ = uninitialisedImage(width, height, formatForBits(bits));
     if (image_.isNull())
         throw ImagingError("not enough memory for a picture of this size");
     // fill(QColor) converts to the stored layout; fill(uint) would take raw bytes.
@@ -35,6 +37,16 @@ Picture Picture::fromImage(const QImage& image, int bits)
         return Picture(flat.convertToFormat(target));
     }
     return Picture(image.convertToFormat(target));
+}
+
+void Picture::detach()
+{
+    if (image_.isNull() || image_.isDetached())
+        return;
+    QImage own = copiedImage(image_);
+    if (own.isNull())
+        throw ImagingError("not enough memory for a copy of the picture");
+    image_ = std::move(own);
 }
 
 QImage Picture::toDisplayImage() const

@@ -45,11 +45,11 @@ public:
     // memory it does not own.)
     uchar* scanLine(int y)
     {
-        if (image_.isDetached())
-            return const_cast<uchar*>(image_.constScanLine(y));
-        return image_.scanLine(y);
+        if (!image_.isDetached())
+            detach();
+        return const_cast<uchar*>(image_.constScanLine(y));
     }
-    void detach() { image_.bits(); }
+    void detach();
     const uchar* scanLine(int y) const { return image_.constScanLine(y); }
 
     // The pixels as they are stored (see the layout above).
