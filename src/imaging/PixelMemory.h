@@ -8,8 +8,9 @@
 // (the ordinary allocator hands blocks above 32 MiB back at once). Picture's constructor, its
 // copies on the first write and the JPEG decoder take their pixels from here.
 //
-// Huge pages were tried: on the virtual machines we measure on, their first touch costs more
-// system time than the small pages they replace.
+// Huge pages were tried for these blocks: on the virtual machines we measure on, their first
+// touch cost more system time than the small pages they replace. The kernels' one-off
+// intermediates (ScratchBuffer.h) measured the other way and keep them.
 
 #include <QImage>
 
