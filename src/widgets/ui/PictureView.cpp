@@ -33,6 +33,7 @@ void PictureView::setPicture(const imaging::Picture& picture, const QByteArray& 
     }
     pixmap_ = QPixmap::fromImage(picture.toDisplayImage());
     profile_ = imaging::needsSrgbConversion(iccProfile) ? iccProfile : QByteArray();
+    converted_ = {};
     horizontalScrollBar()->setSingleStep(pixmap_.width() / 5 + 1);
     verticalScrollBar()->setSingleStep(pixmap_.height() / 5 + 1);
     updateScrollBars();
@@ -55,6 +56,7 @@ void PictureView::clear()
 {
     pixmap_ = QPixmap();
     profile_.clear();
+    converted_ = {};
     updateScrollBars();
     viewport()->update();
 }
@@ -194,24 +196,37 @@ void PictureView::paintEvent(QPaintEvent* event)
     if (profile_.isEmpty()) {
         paintPicture(painter, target, visible);
     } else {
-        const qreal ratio = viewport()->devicePixelRatioF();
-        // Opaque pictures take Qt's fast RGB32 paths; alpha needs straight (not premultiplied)
-        // values for the conversion.
-        const bool alpha = pixmap_.hasAlphaChannel();
-        QImage part(visible.size() * ratio, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        part.setDevicePixelRatio(ratio);
-        part.fill(alpha ? QColor(Qt::transparent) : QColor::fromRgb(kBackground));
-        {
-            QPainter partPainter(&part);
-            paintPicture(partPainter, target.translated(-visible.topLeft()), QRect(QPoint(), visible.size()));
-        }
-        imaging::convertDisplayImageToSrgb(part, profile_);
-        painter.drawImage(visible.topLeft(), part);
+        const QRect shown = target.intersected(viewport()->rect());
+        const QImage& converted = convertedPart(target, shown);
+        const qreal ratio = converted.devicePixelRatio();
+        painter.drawImage(QPointF(visible.topLeft()), converted,
+                          QRectF(QPointF(visible.topLeft() - shown.topLeft()) * ratio, QSizeF(visible.size()) * ratio));
     }
     if (tool_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         tool_->paint(*this, painter);
     }
+}
+
+const QImage& PictureView::convertedPart(QRect target, QRect shown)
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (converted_.key == pixmap_.cacheKey() && converted_.target == target && converted_.shown == shown
+        && converted_.image.devicePixelRatio() == ratio)
+        return converted_.image;
+    // Opaque pictures take Qt's fast RGB32 paths; alpha needs straight (not premultiplied)
+    // values for the conversion.
+    const bool alpha = pixmap_.hasAlphaChannel();
+    QImage part(shown.size() * ratio, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    part.setDevicePixelRatio(ratio);
+    part.fill(alpha ? QColor(Qt::transparent) : QColor::fromRgb(kBackground));
+    {
+        QPainter partPainter(&part);
+        paintPicture(partPainter, target.translated(-shown.topLeft()), QRect(QPoint(), shown.size()));
+    }
+    imaging::convertDisplayImageToSrgb(part, profile_);
+    converted_ = {std::move(part), pixmap_.cacheKey(), target, shown};
+    return converted_.image;
 }
 
 void PictureView::paintPicture(QPainter& painter, QRect target, QRect visible) const

@@ -133,14 +133,22 @@ private:
     // Zooms by `steps` wheel steps keeping the picture point under `pos` (viewport) in place.
     void zoomAbout(QPoint pos, int steps);
 
-    // Draws the exposed part of the picture; with a profile, into a buffer that is turned into
-    // sRGB before it reaches the screen, so only what is shown is converted.
+    // Draws the exposed part of the picture as it is.
     void paintPicture(QPainter& painter, QRect target, QRect visible) const;
+    // With a profile: the part of the picture inside the viewport, painted and turned into sRGB,
+    // so only what is shown is converted. Kept while picture, zoom and position stay, so a
+    // tool's repaints do not convert again.
+    const QImage& convertedPart(QRect target, QRect shown);
 
     // The picture's own pixel values; `profile_` (empty when the colours are shown as they are)
     // turns them into sRGB as they are painted.
     QPixmap pixmap_;
     QByteArray profile_;
+    struct ConvertedPart {
+        QImage image;
+        qint64 key = 0;
+        QRect target, shown;
+    } converted_;
     Mode mode_ = Mode::Normal;
     int zoomPercent_ = 100;
     bool panningEnabled_ = true;

@@ -44,6 +44,12 @@ TEST_P(PictureViewColours, PaintedPixelsAreTheProfilesColoursInSrgb)
     EXPECT_LE(channelDistance(shown.pixel(middle), srgb), 1) << std::hex << shown.pixel(middle);
     EXPECT_EQ(view.displayedImage().pixel(3, 3), srgb);
 
+    // Another picture of the same size is not taken for the one converted before.
+    const QRgb otherColour = qRgb(30, 200, 40);
+    view.setPicture(imaging::Picture(640, 480, 24, otherColour), p3);
+    const QRgb otherSrgb = imaging::toSrgbDisplayImage(imaging::Picture(1, 1, 24, otherColour), p3).pixel(0, 0);
+    EXPECT_LE(channelDistance(view.viewport()->grab().toImage().pixel(middle), otherSrgb), 1);
+
     // Without the profile the same picture shows the file's numbers.
     view.setPicture(picture, {});
     EXPECT_EQ(view.viewport()->grab().toImage().pixel(middle), fileColour);
