@@ -7,18 +7,18 @@
 
 namespace composition {
 
-GalleryRowPicker::GalleryRowPicker(QListWidget* list) : QObject(list), list_(list)
+GalleryRowPicker::GalleryRowPicker(QListWidget* list) : QObject(list), list_(list), viewport_(list->viewport())
 {
     hold_.setSingleShot(true);
     hold_.setInterval(kHoldMs);
     connect(&hold_, &QTimer::timeout, this, &GalleryRowPicker::held);
     list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool GalleryRowPicker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport())
+    if (watched == viewport_)
         return mouseEvent(event);
     if (watched == list_)
         return keyEvent(event);

@@ -32,6 +32,9 @@ private:
     int rowAt(QPoint viewportPos) const;
 
     QListWidget* list_;
+    // Kept apart: while the list is being destroyed its events still pass the filter, and it
+    // can no longer be asked for its viewport.
+    QWidget* viewport_;
     QTimer hold_;
     bool pressed_ = false;
     bool dragging_ = false;
