@@ -42,19 +42,7 @@ CASES=(
   "sharpen 500|$CLI sharpen 500 $IN -o $WORK/k.jpg|vips sharpen $IN $WORK/v.jpg[Q=94]|convert $IN -unsharp 0x1+2 -quality 94 $WORK/m.jpg"
 )
 
-# Mean seconds of one command, or "-" when it fails or writes no picture ($2).
-mean_of() {
-  local json="$WORK/result.json"
-  rm -f "$2"
-  if ! hyperfine --warmup 1 --runs "${RUNS:-5}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err" \
-     || [[ ! -s "$2" ]]; then
-    echo "-"
-    return
-  fi
-  python3 -c 'import json,sys; print("%.4f" % json.load(open(sys.argv[1]))["results"][0]["mean"])' "$json"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+source bench/timing.sh
 
 RATIOS=()
 printf "%-22s %10s %10s %10s %10s %10s\n" "operation" "ours s" "vips s" "magick s" "ours/vips" "ours/magick"

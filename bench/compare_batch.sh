@@ -30,15 +30,8 @@ for n in $(seq 1 50); do
   cp "$WORK/source$((n % 5)).jpg" "$WORK/in/img_$(printf %02d "$n").jpg"
 done
 
-mean_of() {
-  local json="$WORK/result.json"
-  if ! hyperfine --warmup 1 --runs "${RUNS:-3}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err"; then
-    echo "-"
-    return
-  fi
-  python3 -c 'import json,sys; print("%.3f" % json.load(open(sys.argv[1]))["results"][0]["mean"])' "$json"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+DEFAULT_RUNS=3
+source bench/timing.sh
 
 ours=$(mean_of "$CLI batch resize 800 $WORK/in -o $WORK/k")
 vips=$(mean_of "bash -c 'for f in $WORK/in/*.jpg; do vipsthumbnail -s 800 -o $WORK/v/%s.jpg \"\$f\"; done'")

@@ -24,15 +24,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/import"
 
-mean_of() {
-  local json="$WORK/result.json"
-  if ! hyperfine --warmup 1 --runs "${RUNS:-5}" --style none --export-json "$json" "$1" >/dev/null 2>"$WORK/err"; then
-    echo "-"
-    return
-  fi
-  python3 -c 'import json,sys; print("%.4f" % json.load(open(sys.argv[1]))["results"][0]["mean"])' "$json"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+source bench/timing.sh
 
 vips=$(mean_of "vips copy '$IN' '$WORK/v.jpg[Q=94]'")
 import=$(mean_of "'$CLI' import '$IN' --to '$WORK/import'")
