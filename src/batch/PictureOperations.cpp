@@ -105,12 +105,12 @@ VerbSpec operation(const QString& name, std::vector<Parameter> arguments, std::v
                             std::move(strips));
 }
 
-// A strip form that works on the rows as a 24-bit view.
-imaging::RowStripOperation onRows(std::function<void(fx::Bitmap24)> work)
+// A stream form that works on each row by itself, as a 24-bit view.
+imaging::RowStreamOperation onRows(std::function<void(fx::Bitmap24)> work)
 {
-    return [work = std::move(work)](uchar* firstRow, int width, int rows, qsizetype bytesPerLine) {
+    return imaging::rowByRow([work = std::move(work)](uchar* firstRow, int width, int rows, qsizetype bytesPerLine) {
         work(fx::Bitmap24(firstRow, width, rows, bytesPerLine));
-    };
+    });
 }
 
 imaging::Quad cornersOf(const VerbCall& c)
@@ -264,9 +264,9 @@ std::vector<VerbSpec> pictureOperations()
                       imaging::rotatePicture(p, c.integer("HUNDREDTHS"), !c.flag("--no-resize"), c.colour("--fill"));
                   },
                   {},
-                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                  [](const VerbCall& c) -> std::optional<imaging::RowStreamOperation> {
                       if (c.integer("HUNDREDTHS") % 36000 == 0) // whole turns leave the picture as it is
-                          return imaging::RowStripOperation();
+                          return imaging::RowStreamOperation();
                       return std::nullopt;
                   }),
         operation("flip", {}, {}, "top row to bottom", [](Picture& p, const VerbCall&) { imaging::flipPicture(p); }),
@@ -287,7 +287,10 @@ std::vector<VerbSpec> pictureOperations()
                   [](Picture& p, const VerbCall&) { imaging::grayScale(p); }),
         operation("sharpen", {wholeNumber("AMOUNT", imaging::kSharpenAmountMinimum, imaging::kSharpenAmountMaximum)},
                   {}, "sharpen (positive) or soften (negative)",
-                  [](Picture& p, const VerbCall& c) { imaging::sharpenPicture(p, c.integer("AMOUNT")); }),
+                  [](Picture& p, const VerbCall& c) { imaging::sharpenPicture(p, c.integer("AMOUNT")); }, {},
+                  [](const VerbCall& c) -> std::optional<imaging::RowStreamOperation> {
+                      return imaging::sharpenStream(c.integer("AMOUNT"));
+                  }),
         operation("crop",
                   {wholeNumber("X", -kMaxSide, kMaxSide), wholeNumber("Y", -kMaxSide, kMaxSide),
                    wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)},
@@ -315,7 +318,10 @@ std::vector<VerbSpec> pictureOperations()
                           usageError(c.verb(), "the four corners do not form a convex quadrilateral");
                   }),
         operation("blur", {wholeNumber("RADIUS", 0, imaging::kBlurRadiusMaximum)}, {}, "Gaussian blur",
-                  [](Picture& p, const VerbCall& c) { imaging::gaussianBlur(p, c.integer("RADIUS")); }),
+                  [](Picture& p, const VerbCall& c) { imaging::gaussianBlur(p, c.integer("RADIUS")); }, {},
+                  [](const VerbCall& c) -> std::optional<imaging::RowStreamOperation> {
+                      return imaging::blurStream(c.integer("RADIUS"));
+                  }),
         operation("redeye",
                   {wholeNumber("X", 0, kMaxSide), wholeNumber("Y", 0, kMaxSide), wholeNumber("W", 1, kMaxSide),
                    wholeNumber("H", 1, kMaxSide)},
@@ -367,7 +373,7 @@ std::vector<VerbSpec> pictureOperations()
                       p = fx::applyManualEffect(p, {entry->effect, c.integer("VALUE"), extra, c.unsignedInteger("--seed")});
                   },
                   checkManualEntry,
-                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                  [](const VerbCall& c) -> std::optional<imaging::RowStreamOperation> {
                       const fx::ManualEffectEntry* entry = fx::findManualEffect(c.text("ENTRY"));
                       if (!fx::worksPixelByPixel(entry->effect))
                           return std::nullopt;
@@ -387,7 +393,7 @@ std::vector<VerbSpec> pictureOperations()
                       p = fx::applyAdjustments(p, {c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST")});
                   },
                   {},
-                  [](const VerbCall& c) -> std::optional<imaging::RowStripOperation> {
+                  [](const VerbCall& c) -> std::optional<imaging::RowStreamOperation> {
                       const fx::AdjustValues values{c.integer("BRIGHTNESS"), c.integer("COLOUR"), c.integer("CONTRAST")};
                       return onRows([values](fx::Bitmap24 rows) { fx::applyAdjustments(rows, values); });
                   }),
@@ -398,7 +404,7 @@ std::vector<VerbSpec> pictureOperations()
                       p = fx::applyAdjustments(p, fx::kAutoImproveValues);
                   },
                   {},
-                  [](const VerbCall&) -> std::optional<imaging::RowStripOperation> {
+                  [](const VerbCall&) -> std::optional<imaging::RowStreamOperation> {
                       return onRows([](fx::Bitmap24 rows) { fx::applyAdjustments(rows, fx::kAutoImproveValues); });
                   }),
         operation("effect", {text("CODES")}, {},

@@ -13,7 +13,7 @@ bool runInStrips(const StripOperationFor& strips, VerbCall& call)
     if (!row || row->format != imaging::FileFormat::Jpeg || row->saveCode != imaging::SaveJpeg
         || call.integer("--bits") != 24)
         return false;
-    std::optional<imaging::RowStripOperation> operation;
+    std::optional<imaging::RowStreamOperation> operation;
     int orientation = 1;
     try {
         readArguments(call);

@@ -71,14 +71,23 @@ public:
     template <class Load, class Store>
     void run(int n, Load&& load, Store&& store)
     {
-        // Step t loads input t; pass k (1..3) then gives position t - k (r + 1), whose last
-        // input has just been made.
-        const int lag = box_.radius + 1;
-        for (int t = 0; t < n + 3 * lag; ++t) {
+        next_ = 0;
+        advance(n, n + 3 * lag(), load, store);
+    }
+
+    // The passes in steps, for a line whose inputs arrive over time: step t loads input t (while
+    // t < n), then pass k (1..3) gives position t - k * lag(), whose last input has just been
+    // made. Runs the steps from where the last call ended up to `until` (at most n + 3 * lag());
+    // a line starts at step 0 on construction and with every run.
+    template <class Load, class Store>
+    void advance(int n, int until, Load&& load, Store&& store)
+    {
+        for (; next_ < until; ++next_) {
+            const int t = next_;
             if (t < n)
                 load(t, slot(0, t));
             for (int pass = 0; pass < 3; ++pass) {
-                const int i = t - (pass + 1) * lag;
+                const int i = t - (pass + 1) * lag();
                 if (i < 0 || i >= n)
                     continue;
                 float* out = pass < 2 ? slot(pass + 1, i) : out_.data();
@@ -88,6 +97,9 @@ public:
             }
         }
     }
+
+    // How many steps an input takes to reach the output.
+    int lag() const { return box_.radius + 1; }
 
 private:
     float* slot(int stage, int position) { return rings_[stage].data() + static_cast<size_t>(position & mask_) * lanes_; }
@@ -113,6 +125,7 @@ private:
     ExtendedBox box_;
     int lanes_;
     int mask_ = 0;
+    int next_ = 0;
     std::vector<float> rings_[3];
     std::vector<float> sums_[3];
     std::vector<float> out_;

@@ -37,7 +37,7 @@ void checkPictureSize(qint64 width, qint64 height, const DecodeRequest& request)
 
 Picture decodeJpeg(const QByteArray& data, const DecodeRequest& request);
 // See transcodeJpegFile; empty for CMYK and YCCK files.
-std::optional<QByteArray> transcodeJpeg(const QByteArray& data, const RowStripOperation& operation, int quality,
+std::optional<QByteArray> transcodeJpeg(const QByteArray& data, const RowStreamOperation& operation, int quality,
                                         const DecodeRequest& request);
 Picture decodeBmp(const QByteArray& data, const DecodeRequest& request);
 Picture decodeGif(const QByteArray& data, const DecodeRequest& request);

@@ -14,6 +14,7 @@
 // threads at the same time.
 
 #include "imaging/Picture.h"
+#include "imaging/RowStream.h"
 
 #include <QByteArray>
 #include <QString>
@@ -119,15 +120,12 @@ void savePng(const Picture& picture, const QString& path);
 // onto white first); BMP writes `bits` 24 or 32 (alpha kept); PNG keeps the picture's depth.
 QByteArray encodeJpeg(const Picture& picture, int quality);
 
-// Works on the rows of a 24-bit picture (layout as in Picture.h): `rows` rows from `firstRow`,
-// `bytesPerLine` apart, each `width` pixels.
-using RowStripOperation = std::function<void(uchar* firstRow, int width, int rows, qsizetype bytesPerLine)>;
-// Loads the JPEG at `path` at 24 bits, hands its rows to `operation` in strips from the top and
-// encodes them with `quality`: the bytes encodeJpeg gives for the picture loadPictureNotingDamage
-// gives after `operation` (which must work on each row by itself). A second thread decodes and
-// runs the operation while this one encodes the strips done. Empty when the file is no JPEG or
-// one of four inks (the caller loads it as usual); errors and `damage` as loadPictureNotingDamage.
-std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStripOperation& operation, int quality,
+// Loads the JPEG at `path` at 24 bits, hands its rows to `operation` in strips from the top as
+// they are decoded and encodes the rows it has done with `quality`: the bytes encodeJpeg gives
+// for the picture loadPictureNotingDamage gives after the operation. A second thread decodes and
+// runs the operation while this one encodes. Empty when the file is no JPEG or one of four inks
+// (the caller loads it as usual); errors and `damage` as loadPictureNotingDamage.
+std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStreamOperation& operation, int quality,
                                             std::string* damage);
 // Writes bytes encoded beforehand as savePicture writes its own, with its messages.
 void saveEncodedPicture(const QByteArray& bytes, const QString& path);

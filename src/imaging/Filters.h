@@ -3,6 +3,7 @@
 // the whole picture. Kernels are bit-exact for any thread count.
 
 #include "imaging/Picture.h"
+#include "imaging/RowStream.h"
 
 namespace imaging {
 
@@ -40,5 +41,9 @@ constexpr double blurSigmaForRadius(int radius) { return radius / 2.0; }
 // nothing). Edges repeat the outermost pixel of the region. Cost does not grow with the radius.
 // At 32 bits alpha is kept.
 void gaussianBlur(Picture& picture, int radius);
+
+// The blur and the sharpening of a whole 24-bit picture as it is decoded: the same bytes.
+RowStreamOperation blurStream(int radius);
+RowStreamOperation sharpenStream(int amount);
 
 } // namespace imaging

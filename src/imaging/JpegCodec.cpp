@@ -339,7 +339,7 @@ constexpr int kStripRows = 64;
 
 } // namespace
 
-std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const RowStripOperation& operation, int quality,
+std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const RowStreamOperation& operation, int quality,
                                                const DecodeRequest& request)
 {
     Decoder d;
@@ -358,20 +358,30 @@ std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const Row
     for (int y = 0; y < height; ++y)
         rows[size_t(y)] = image.scanLine(y);
 
-    // The second thread decodes and works on strips; this one encodes what is done.
+    // The second thread decodes and runs the first stage on strips; this one runs the second
+    // stage on what the first has passed on, and encodes the rows done.
+    const DecodedRows pictureRows{rows[0], image.bytesPerLine(), width, height, 0};
+    auto runStage = [&](const RowStage& stage, int ready) {
+        if (!stage)
+            return ready;
+        DecodedRows available = pictureRows;
+        available.available = ready;
+        const int passed = stage(available);
+        if (passed < 0 || passed > ready || (ready == height && passed != height))
+            fail("the operation on the rows left " + std::to_string(height - passed) + " rows undone");
+        return passed;
+    };
     StripProgress progress;
     bool decoded = false;
     std::exception_ptr operationError;
     std::thread decoding([&] {
         try {
-            for (int done = 0; done < height && !progress.stopped();) {
-                const int until = std::min(height, done + kStripRows);
+            for (int read = 0; read < height && !progress.stopped();) {
+                const int until = std::min(height, read + kStripRows);
                 if (!readRowsUntil(d, rows.data(), JDIMENSION(until)))
                     break;
-                if (operation)
-                    operation(rows[size_t(done)], width, until - done, image.bytesPerLine());
-                progress.publish(until);
-                done = until;
+                read = until;
+                progress.publish(runStage(operation.whileDecoding, until));
             }
             decoded = int(d.info.output_scanline) == height;
         } catch (...) {
@@ -381,12 +391,21 @@ std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const Row
     });
     Encoder e;
     bool encoded = startCompressing(e, width, height, std::clamp(quality, 1, 100));
-    for (int done = 0; encoded && done < height;) {
-        const int ready = progress.waitBeyond(done);
-        if (ready <= done)
-            break; // the decoding ended early; the reason is in its thread's results
-        encoded = compressRows(e, rows.data(), JDIMENSION(ready));
-        done = ready;
+    try {
+        for (int passed = 0, done = 0; encoded && done < height;) {
+            const int ready = progress.waitBeyond(passed);
+            if (ready <= passed)
+                break; // the decoding ended early; the reason is in its thread's results
+            passed = ready;
+            const int now = runStage(operation.beforeEncoding, passed);
+            if (now > done)
+                encoded = compressRows(e, rows.data(), JDIMENSION(now));
+            done = now;
+        }
+    } catch (...) {
+        progress.stop();
+        decoding.join();
+        throw;
     }
     if (!encoded)
         progress.stop();

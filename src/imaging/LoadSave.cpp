@@ -171,7 +171,7 @@ Picture loadPictureFromData(const QByteArray& data, int bits, int denominator, q
     });
 }
 
-std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStripOperation& operation, int quality,
+std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStreamOperation& operation, int quality,
                                             std::string* damage)
 {
     return reading(path, [&]() -> std::optional<QByteArray> {

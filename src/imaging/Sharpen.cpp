@@ -4,12 +4,29 @@
 #include "imaging/RequirePicture.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace imaging {
 
 namespace {
 constexpr double kSharpenSigma = 1.0;
 constexpr double kSoftenSigma = 2.0;
+
+double sigmaFor(int amount) { return amount > 0 ? kSharpenSigma : kSoftenSigma; }
+
+// out = in + k * (in - blur) with k in 1/1000 steps: amount * 2 when sharpening, amount when
+// softening (negative, so it moves toward the blur).
+int detailFactorFor(int amount) { return amount > 0 ? amount * 2 : amount; }
+
+inline uchar sharpened(int value, int blurred, int k)
+{
+    const int detail = (value - blurred) * k;
+    // Rounds to nearest, halves away from zero, so the result is symmetric.
+    const int change = detail >= 0 ? (detail + 500) / 1000 : -((-detail + 500) / 1000);
+    return static_cast<uchar>(std::clamp(value + change, 0, 255));
+}
+
 } // namespace
 
 void sharpenPicture(Picture& picture, int amount)
@@ -19,10 +36,8 @@ void sharpenPicture(Picture& picture, int amount)
     const QRect area = picture.workArea();
     if (amount == 0 || area.isEmpty())
         return;
-    const Picture blurred = gaussianSmoothed(picture, area, amount > 0 ? kSharpenSigma : kSoftenSigma);
-    // out = in + k * (in - blur) with k in 1/1000 steps: amount * 2 when sharpening, amount when
-    // softening (negative, so it moves toward the blur).
-    const int k = amount > 0 ? amount * 2 : amount;
+    const Picture blurred = gaussianSmoothed(picture, area, sigmaFor(amount));
+    const int k = detailFactorFor(amount);
     const int bpp = picture.bytesPerPixel();
     const int ch = std::min(bpp, 3);
     parallelRows(area.height(), static_cast<long long>(area.width()) * bpp * 2, [&](int begin, int end) {
@@ -30,14 +45,37 @@ void sharpenPicture(Picture& picture, int amount)
             uchar* p = picture.scanLine(area.top() + y) + area.left() * bpp;
             const uchar* b = blurred.scanLine(y);
             for (int x = 0; x < area.width(); ++x, p += bpp, b += bpp)
-                for (int c = 0; c < ch; ++c) {
-                    const int detail = (p[c] - b[c]) * k;
-                    // Rounds to nearest, halves away from zero, so the result is symmetric.
-                    const int change = detail >= 0 ? (detail + 500) / 1000 : -((-detail + 500) / 1000);
-                    p[c] = static_cast<uchar>(std::clamp(p[c] + change, 0, 255));
-                }
+                for (int c = 0; c < ch; ++c)
+                    p[c] = sharpened(p[c], b[c], k);
         }
     });
+}
+
+RowStreamOperation sharpenStream(int amount)
+{
+    amount = std::clamp(amount, kSharpenAmountMinimum, kSharpenAmountMaximum);
+    if (amount == 0)
+        return {};
+    auto stream = std::make_shared<std::unique_ptr<GaussianRowStream>>();
+    auto blurredRow = std::make_shared<std::vector<uchar>>();
+    return {[stream, blurredRow, amount](const DecodedRows& rows) {
+                if (!*stream) {
+                    *stream = std::make_unique<GaussianRowStream>(sigmaFor(amount), rows.width, rows.height);
+                    blurredRow->resize(static_cast<size_t>(rows.width) * 3);
+                }
+                return (*stream)->passColumns(rows.top, rows.bytesPerLine, rows.available);
+            },
+            [stream, blurredRow, k = detailFactorFor(amount)](const DecodedRows& rows) {
+                uchar* const blurred = blurredRow->data();
+                const int values = rows.width * 3;
+                // A row is still the picture's own when its smoothed form is done.
+                const GaussianRowStream::Sink intoTheRow{[&](int) { return blurred; }, [&](int y) {
+                                                             uchar* p = rows.top + y * rows.bytesPerLine;
+                                                             for (int i = 0; i < values; ++i)
+                                                                 p[i] = sharpened(p[i], blurred[i], k);
+                                                         }};
+                return (*stream)->passRows(rows.available, intoTheRow);
+            }};
 }
 
 } // namespace imaging

@@ -1,7 +1,8 @@
 // Decoding, working and encoding a JPEG in strips on two threads (transcodeJpegFile) must give
-// the bytes of the whole-picture way: load, change every row, encodeJpeg.
+// the bytes of the whole-picture way: load, change the picture, encodeJpeg.
 #include "CodecTestHelpers.h"
 #include "TestSupport.h"
+#include "imaging/Filters.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,6 +31,13 @@ QByteArray wholePictureWay(const Picture& loaded, const RowStripOperation& opera
     return encodeJpeg(picture, quality);
 }
 
+QByteArray wholePictureWay(const Picture& loaded, const std::function<void(Picture&)>& operation, int quality)
+{
+    Picture picture = loaded;
+    operation(picture);
+    return encodeJpeg(picture, quality);
+}
+
 TEST(JpegStrips, GivesTheBytesOfTheWholePictureWay)
 {
     QTemporaryDir dir;
@@ -44,7 +52,7 @@ TEST(JpegStrips, GivesTheBytesOfTheWholePictureWay)
         const QString path = writeFile(dir.filePath("in.jpg"), encodeJpeg(photoLike(c.width, c.height), c.sourceQuality));
         const RowStripOperation operation = c.operate ? RowStripOperation(invertEveryOtherByte) : RowStripOperation();
         std::string damage;
-        const std::optional<QByteArray> bytes = transcodeJpegFile(path, operation, c.quality, &damage);
+        const std::optional<QByteArray> bytes = transcodeJpegFile(path, rowByRow(operation), c.quality, &damage);
         ASSERT_TRUE(bytes.has_value()) << c.width;
         EXPECT_TRUE(*bytes == wholePictureWay(loadPicture(path), operation, c.quality)) << c.width << " x " << c.height;
         EXPECT_TRUE(damage.empty());
@@ -59,7 +67,7 @@ TEST(JpegStrips, DamagedAndTruncatedFilesAsLoadingReportsThem)
     // The data ends at a marker half way: the rest is filled, and the damage is noted.
     const QString damaged = writeFile(dir.filePath("damaged.jpg"), jpeg.left(jpeg.size() / 2) + QByteArray("\xff\xd9", 2));
     std::string damage;
-    const std::optional<QByteArray> bytes = transcodeJpegFile(damaged, invertEveryOtherByte, 94, &damage);
+    const std::optional<QByteArray> bytes = transcodeJpegFile(damaged, rowByRow(invertEveryOtherByte), 94, &damage);
     const LoadedPicture loaded = loadPictureNotingDamage(damaged);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_FALSE(damage.empty());
@@ -75,7 +83,7 @@ TEST(JpegStrips, DamagedAndTruncatedFilesAsLoadingReportsThem)
         loadMessage = e.what();
     }
     try {
-        transcodeJpegFile(truncated, invertEveryOtherByte, 94, &damage);
+        transcodeJpegFile(truncated, rowByRow(invertEveryOtherByte), 94, &damage);
     } catch (const ImagingError& e) {
         stripMessage = e.what();
     }
@@ -92,7 +100,46 @@ TEST(JpegStrips, OperationErrorsReachTheCaller)
         if (++calls == 2)
             throw ImagingError("the operation failed");
     };
-    EXPECT_THROW(transcodeJpegFile(path, failing, 94, nullptr), ImagingError);
+    EXPECT_THROW(transcodeJpegFile(path, rowByRow(failing), 94, nullptr), ImagingError);
+    // Rows never passed on, by either stage, would leave the file short.
+    const RowStage halfway = [](const DecodedRows& rows) { return rows.available / 2; };
+    EXPECT_THROW(transcodeJpegFile(path, RowStreamOperation{halfway, {}}, 94, nullptr), ImagingError);
+    EXPECT_THROW(transcodeJpegFile(path, RowStreamOperation{{}, halfway}, 94, nullptr), ImagingError);
+    const RowStage failingLater = [](const DecodedRows& rows) -> int { throw ImagingError("the second stage failed"); };
+    EXPECT_THROW(transcodeJpegFile(path, RowStreamOperation{{}, failingLater}, 94, nullptr), ImagingError);
+}
+
+// The blur and the sharpening need rows further down before a row is done; streamed, they must
+// still give the whole picture's bytes, however the picture's height falls on the strips and on
+// the blocks of rows, also where the blur reaches further than the picture.
+TEST(JpegStrips, BlurAndSharpeningGiveTheBytesOfTheWholePictureWay)
+{
+    QTemporaryDir dir;
+    struct Operation {
+        const char* name;
+        std::function<RowStreamOperation()> stream;
+        std::function<void(Picture&)> whole;
+    };
+    const Operation operations[] = {
+        {"blur 1", [] { return blurStream(1); }, [](Picture& p) { gaussianBlur(p, 1); }},
+        {"blur 5", [] { return blurStream(5); }, [](Picture& p) { gaussianBlur(p, 5); }},
+        {"blur 40", [] { return blurStream(40); }, [](Picture& p) { gaussianBlur(p, 40); }},
+        {"blur 200", [] { return blurStream(200); }, [](Picture& p) { gaussianBlur(p, 200); }},
+        {"sharpen 500", [] { return sharpenStream(500); }, [](Picture& p) { sharpenPicture(p, 500); }},
+        {"soften -300", [] { return sharpenStream(-300); }, [](Picture& p) { sharpenPicture(p, -300); }},
+    };
+    const QSize sizes[] = {{1, 1}, {5, 3}, {97, 63}, {301, 200}, {640, 129}, {130, 1000}, {1500, 700}};
+    for (const QSize& size : sizes) {
+        const QString path =
+            writeFile(dir.filePath("in.jpg"), encodeJpeg(photoLike(size.width(), size.height(), 3), 90));
+        const Picture loaded = loadPicture(path);
+        for (const Operation& o : operations) {
+            const std::optional<QByteArray> bytes = transcodeJpegFile(path, o.stream(), 94, nullptr);
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_TRUE(*bytes == wholePictureWay(loaded, o.whole, 94))
+                << o.name << " on " << size.width() << " x " << size.height();
+        }
+    }
 }
 
 TEST(JpegStrips, OtherFilesAreLeftToTheUsualWay)
