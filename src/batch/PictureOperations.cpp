@@ -113,6 +113,8 @@ imaging::RowStreamOperation onRows(std::function<void(fx::Bitmap24)> work)
     });
 }
 
+int sizeFlags(const VerbCall& c) { return c.flag("--bicubic") ? imaging::SizeBicubic : imaging::SizeResample; }
+
 imaging::Quad cornersOf(const VerbCall& c)
 {
     imaging::Quad quad;
@@ -249,13 +251,19 @@ std::vector<VerbSpec> pictureOperations()
         editor::kRedeyeLightnessStart);
     Parameter blendMode = option("--mode", wholeNumber("1|2"), 2);
     blendMode.choices = {1, 2};
+    VerbSpec size = operation("size", {wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)},
+                              {flag("--bicubic")}, "scale to W x H pixels (resampled; --bicubic for bicubic)",
+                              [](Picture& p, const VerbCall& c) {
+                                  imaging::sizePicture(p, c.integer("W"), c.integer("H"), sizeFlags(c));
+                              });
+    size.run = [usual = size.run](VerbCall& call, QTextStream& out) {
+        const auto scaling = [](const VerbCall& c) { return Scaling{c.integer("W"), c.integer("H"), sizeFlags(c)}; };
+        if (runScaledWhileDecoding(scaling, call))
+            return 0;
+        return usual(call, out);
+    };
     return {
-        operation("size", {wholeNumber("W", 1, kMaxSide), wholeNumber("H", 1, kMaxSide)}, {flag("--bicubic")},
-                  "scale to W x H pixels (resampled; --bicubic for bicubic)",
-                  [](Picture& p, const VerbCall& c) {
-                      imaging::sizePicture(p, c.integer("W"), c.integer("H"),
-                                           c.flag("--bicubic") ? imaging::SizeBicubic : imaging::SizeResample);
-                  }),
+        size,
         operation("rotate", {wholeNumber("HUNDREDTHS", -kRotateHundredthsLimit, kRotateHundredthsLimit)},
                   {flag("--no-resize"), option("--fill", colour("RRGGBB"), QRgb(qRgb(255, 255, 255)))},
                   "turn clockwise by hundredths of a degree (negative: anticlockwise); the canvas grows unless "

@@ -1,5 +1,6 @@
 #include "batch/StreamedOperation.h"
 
+#include "batch/SaveByExtension.h"
 #include "imaging/CameraData.h"
 #include "imaging/FileFormats.h"
 #include "imaging/Upright.h"
@@ -35,6 +36,33 @@ bool runInStrips(const StripOperationFor& strips, VerbCall& call)
     imaging::saveEncodedPicture(*bytes, output);
     if (!call.flag("--strip") && !imaging::hasCameraData(output))
         imaging::carryCameraData(input, output);
+    return true;
+}
+
+bool runScaledWhileDecoding(const std::function<Scaling(const VerbCall&)>& scalingFor, VerbCall& call)
+{
+    const QString input = call.text("IN");
+    if (call.integer("--bits") != 24)
+        return false;
+    int orientation = 1;
+    Scaling scaling;
+    try {
+        readArguments(call);
+        scaling = scalingFor(call);
+        orientation = imaging::pendingOrientation(input);
+    } catch (...) {
+        return false;
+    }
+    if (orientation >= 2 && orientation <= 8)
+        return false;
+
+    std::string damage;
+    const std::optional<imaging::Picture> scaled = imaging::loadJpegScaled(input, scaling.width, scaling.height, scaling.flags, &damage);
+    if (!scaled)
+        return false;
+    if (!damage.empty())
+        call.noteDamage(input, QString::fromStdString(damage));
+    saveOutput(*scaled, call, imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
     return true;
 }
 

@@ -22,4 +22,16 @@ using StripOperationFor = std::function<std::optional<imaging::RowStreamOperatio
 // then reports its errors in their usual order).
 bool runInStrips(const StripOperationFor& strips, VerbCall& call);
 
+// A scaling for a call's arguments: the size and imaging's sizing flags.
+struct Scaling {
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+};
+// Runs a call that scales IN, scaling while IN is decoded, and returns true when it may: --bits is
+// 24, the arguments are valid, IN is a JPEG of colour channels that needs no turning upright and
+// is not of that size already. OUT is written as the usual run writes it. Otherwise returns false
+// having written nothing.
+bool runScaledWhileDecoding(const std::function<Scaling(const VerbCall&)>& scalingFor, VerbCall& call);
+
 } // namespace batch

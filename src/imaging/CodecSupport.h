@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <functional>
 #include <string>
 
 namespace imaging::codec {
@@ -39,6 +40,13 @@ Picture decodeJpeg(const QByteArray& data, const DecodeRequest& request);
 // See transcodeJpegFile; empty for CMYK and YCCK files.
 std::optional<QByteArray> transcodeJpeg(const QByteArray& data, const RowStreamOperation& operation, int quality,
                                         const DecodeRequest& request);
+// Decodes a JPEG at 24 bits in strips of rows from the top into strips of its own: tells `start`
+// the size, then hands each strip to `take` (`rows` rows from `firstRow`, `bytesPerLine` apart,
+// valid until `take` returns), on the calling thread while a second one decodes the next strips.
+// Errors and damage as decodeJpeg. False, having called neither, for CMYK and YCCK files.
+bool decodeJpegStrips(const QByteArray& data, const DecodeRequest& request,
+                      const std::function<void(int width, int height)>& start,
+                      const std::function<void(const uchar* firstRow, int rows, qsizetype bytesPerLine)>& take);
 Picture decodeBmp(const QByteArray& data, const DecodeRequest& request);
 Picture decodeGif(const QByteArray& data, const DecodeRequest& request);
 Picture decodeTiff(const QByteArray& data, const DecodeRequest& request);

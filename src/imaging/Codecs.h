@@ -127,6 +127,12 @@ QByteArray encodeJpeg(const Picture& picture, int quality);
 // (the caller loads it as usual); errors and `damage` as loadPictureNotingDamage.
 std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStreamOperation& operation, int quality,
                                             std::string* damage);
+// The JPEG at `path` loaded at 24 bits and scaled to width x height as sizePicture scales it with
+// `flags` (SizeBicubic or SizeResample), the scaling running as the rows are decoded, so the whole
+// picture is never held. Empty when the file is no JPEG or one of four inks, when the size is
+// the picture's own, or when the flags ask for another scaling (the caller loads and scales as
+// usual); errors and `damage` as loadPictureNotingDamage.
+std::optional<Picture> loadJpegScaled(const QString& path, int width, int height, int flags, std::string* damage);
 // Writes bytes encoded beforehand as savePicture writes its own, with its messages.
 void saveEncodedPicture(const QByteArray& bytes, const QString& path);
 QByteArray encodeBmp(const Picture& picture, int bits);

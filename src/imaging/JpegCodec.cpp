@@ -289,6 +289,16 @@ bool readRowsUntil(Decoder& d, JSAMPROW* rows, JDIMENSION until)
     return true;
 }
 
+// Decodes the rows from `first` up to `until` into `strip`, whose row 0 is row `first`.
+bool readStrip(Decoder& d, JSAMPROW* strip, JDIMENSION first, JDIMENSION until)
+{
+    if (setjmp(d.error.jump))
+        return false;
+    while (d.info.output_scanline < until)
+        jpeg_read_scanlines(&d.info, strip + (d.info.output_scanline - first), until - d.info.output_scanline);
+    return true;
+}
+
 // How far the decoding thread has come, for the encoding thread.
 class StripProgress {
 public:
@@ -419,6 +429,69 @@ std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const Row
     if (d.error.damage[0] != '\0')
         noteDamage(request, std::string("the JPEG data is damaged (") + d.error.damage + ")");
     return std::move(e.bytes);
+}
+
+bool codec::decodeJpegStrips(const QByteArray& data, const DecodeRequest& request,
+                             const std::function<void(int width, int height)>& start,
+                             const std::function<void(const uchar* firstRow, int rows, qsizetype bytesPerLine)>& take)
+{
+    Decoder d;
+    if (!readHeader(d, reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())))
+        d.fail();
+    checkPictureSize(d.info.image_width, d.info.image_height, request);
+    if (d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK)
+        return false;
+    if (!startDecoding(d, JCS_EXT_BGR, 1))
+        d.fail();
+    const int width = int(d.info.output_width), height = int(d.info.output_height);
+    const qsizetype bytesPerLine = (qsizetype(width) * 3 + 3) / 4 * 4;
+    start(width, height);
+
+    // A second thread decodes into a few strips in turn while this one takes them.
+    constexpr int kStrips = 3;
+    std::vector<std::vector<uchar>> strips(kStrips, std::vector<uchar>(size_t(bytesPerLine) * kStripRows));
+    StripProgress decodedRows, takenStrips;
+    bool decoded = false;
+    std::exception_ptr decodingError;
+    std::thread decoding([&] {
+        try {
+            std::vector<JSAMPROW> rows(kStripRows);
+            for (int s = 0, first = 0; first < height; ++s, first += kStripRows) {
+                if (s >= kStrips && takenStrips.waitBeyond(s - kStrips) <= s - kStrips)
+                    break; // this strip is still to be taken, and the taking stopped
+                const int count = std::min(kStripRows, height - first);
+                for (int r = 0; r < count; ++r)
+                    rows[size_t(r)] = strips[size_t(s % kStrips)].data() + r * bytesPerLine;
+                if (!readStrip(d, rows.data(), JDIMENSION(first), JDIMENSION(first + count)))
+                    break;
+                decodedRows.publish(first + count);
+            }
+            decoded = int(d.info.output_scanline) == height;
+        } catch (...) {
+            decodingError = std::current_exception();
+        }
+        decodedRows.end();
+    });
+    try {
+        for (int s = 0, first = 0; first < height; ++s, first += kStripRows) {
+            if (decodedRows.waitBeyond(first) <= first)
+                break; // the decoding ended early; the reason is in its thread's results
+            take(strips[size_t(s % kStrips)].data(), std::min(kStripRows, height - first), bytesPerLine);
+            takenStrips.publish(s + 1);
+        }
+    } catch (...) {
+        takenStrips.end();
+        decoding.join();
+        throw;
+    }
+    decoding.join();
+    if (decodingError)
+        std::rethrow_exception(decodingError);
+    if (!decoded)
+        d.fail();
+    if (d.error.damage[0] != '\0')
+        noteDamage(request, std::string("the JPEG data is damaged (") + d.error.damage + ")");
+    return true;
 }
 
 int jpegQualityForFactor(int qualityFactor)

@@ -4,6 +4,7 @@
 #include "imaging/CodecSupport.h"
 #include "imaging/FileRead.h"
 #include "imaging/Geometry.h"
+#include "imaging/ScaleRows.h"
 
 namespace imaging {
 namespace {
@@ -182,6 +183,40 @@ std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStream
             return std::nullopt;
         return codec::transcodeJpeg(data, operation, quality,
                                     codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage});
+    });
+}
+
+std::optional<Picture> loadJpegScaled(const QString& path, int width, int height, int flags, std::string* damage)
+{
+    const bool bicubic = flags & SizeBicubic;
+    if (!bicubic && !(flags & SizeResample))
+        return std::nullopt;
+    return reading(path, [&]() -> std::optional<Picture> {
+        const QByteArray data = readWholeFile(path);
+        if (data.isEmpty())
+            fail("the file is empty");
+        if (detectFormat(data) != FileFormat::Jpeg)
+            return std::nullopt;
+        std::optional<scaling::RowScaler> scaler;
+        const bool decoded = codec::decodeJpegStrips(
+            data, codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage},
+            [&](int sourceWidth, int sourceHeight) {
+                if (sourceWidth == width && sourceHeight == height)
+                    return;
+                try {
+                    // The decoding keeps a second thread busy.
+                    scaler.emplace(sourceWidth, sourceHeight, 24, width, height, bicubic, false);
+                } catch (const std::bad_alloc&) {
+                    // Left to the usual way, which reports it in its own words.
+                }
+            },
+            [&](const uchar* firstRow, int rows, qsizetype bytesPerLine) {
+                if (scaler)
+                    scaler->addRows(firstRow, rows, bytesPerLine);
+            });
+        if (!decoded || !scaler)
+            return std::nullopt;
+        return scaler->result();
     });
 }
 

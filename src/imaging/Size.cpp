@@ -124,36 +124,61 @@ Picture scaleNearest(const Picture& src, int width, int height)
 
 Picture scaleFiltered(const Picture& src, int width, int height, bool bicubic)
 {
-    const int bpp = src.bytesPerPixel();
-    const WeightTable across = buildWeights(src.width(), width, bicubic);
-    const WeightTable down = buildWeights(src.height(), height, bicubic);
-    const int midStride = width * bpp;
-
-    // Only the source rows some destination row uses need the first pass.
-    const int firstRow = down.first.front();
-    const int lastRow = down.first.back() + down.count.back() - 1;
-    const int midRows = lastRow - firstRow + 1;
-    // Both passes write every value, so neither buffer starts filled.
-    ScratchBuffer<int16_t> mid(static_cast<size_t>(midRows) * midStride);
-
-    parallelRows(midRows, static_cast<long long>(midStride) * across.maxTaps, [&](int begin, int end) {
-        for (int r = begin; r < end; ++r) {
-            const uchar* in = src.scanLine(firstRow + r);
-            scaleRowAcross(in, src.width(), bpp, mid.get() + static_cast<size_t>(r) * midStride, width, across);
-        }
-    });
-
-    Picture dst = Picture::fromImage(QImage(width, height, formatForBits(src.bitsPerPixel())), src.bitsPerPixel());
-    if (dst.isNull())
-        throw std::bad_alloc();
-    parallelRows(height, static_cast<long long>(midStride) * down.maxTaps, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y)
-            scaleRowDown(mid.get(), midStride, firstRow, dst.scanLine(y), midStride, down, y);
-    });
-    return dst;
+    RowScaler scaler(src.width(), src.height(), src.bitsPerPixel(), width, height, bicubic);
+    scaler.addRows(src.scanLine(0), src.height(), src.bytesPerLine());
+    return scaler.result();
 }
 
 } // namespace
+
+namespace scaling {
+
+RowScaler::RowScaler(int sourceWidth, int sourceHeight, int bits, int width, int height, bool bicubic, bool ownThreads)
+    : sourceWidth_(sourceWidth), bytesPerPixel_(bits / 8), across_(buildWeights(sourceWidth, width, bicubic)),
+      down_(buildWeights(sourceHeight, height, bicubic)), midStride_(width * bytesPerPixel_),
+      firstRow_(down_.first.front()), lastRow_(down_.first.back() + down_.count.back() - 1),
+      // Both passes write every value, so neither buffer starts filled.
+      mid_(static_cast<size_t>(lastRow_ - firstRow_ + 1) * midStride_),
+      target_(Picture::fromImage(QImage(width, height, formatForBits(bits)), bits)), ownThreads_(ownThreads)
+{
+    if (target_.isNull())
+        throw std::bad_alloc();
+}
+
+void RowScaler::addRows(const uchar* firstRow, int rows, qsizetype bytesPerLine)
+{
+    const auto spread = [this](int count, long long costPerItem, auto&& body) {
+        if (ownThreads_)
+            parallelRows(count, costPerItem, body);
+        else if (count > 0)
+            body(0, count);
+    };
+    // The rows of this batch some target row reads.
+    const int from = std::max(added_, firstRow_), to = std::min(added_ + rows, lastRow_ + 1);
+    if (from < to)
+        spread(to - from, static_cast<long long>(midStride_) * across_.maxTaps, [&](int begin, int end) {
+            for (int r = from + begin; r < from + end; ++r)
+                scaleRowAcross(firstRow + (r - added_) * bytesPerLine, sourceWidth_, bytesPerPixel_,
+                               mid_.get() + static_cast<size_t>(r - firstRow_) * midStride_,
+                               static_cast<int>(across_.first.size()), across_);
+        });
+    added_ += rows;
+
+    // The target rows whose last source row is in.
+    const int height = target_.height();
+    int ready = made_;
+    while (ready < height && down_.first[size_t(ready)] + down_.count[size_t(ready)] <= added_)
+        ++ready;
+    uchar* const targetRows = target_.scanLine(0);
+    const qsizetype targetStride = target_.bytesPerLine();
+    spread(ready - made_, static_cast<long long>(midStride_) * down_.maxTaps, [&](int begin, int end) {
+        for (int y = made_ + begin; y < made_ + end; ++y)
+            scaleRowDown(mid_.get(), midStride_, firstRow_, targetRows + y * targetStride, midStride_, down_, y);
+    });
+    made_ = ready;
+}
+
+} // namespace scaling
 
 void sizePicture(Picture& picture, int width, int height, int flags)
 {

@@ -1,5 +1,6 @@
-// Verbs that change each pixel by itself run from JPEG to JPEG in strips; the file they write must
-// be the one the whole-picture run writes. --bits 32 keeps a verb on the whole-picture run, which
+// Verbs that change each pixel by itself, the blur and the sharpening run from JPEG to JPEG in
+// strips, and sizing scales while decoding; the file they write must be the one the whole-picture
+// run writes. --bits 32 keeps a verb on the whole-picture run, which
 // for JPEG output writes the same pixels, so the two runs can be compared byte for byte.
 #include "TestSupport.h"
 
@@ -48,7 +49,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(StripVerbs, PointOperationsWriteTheBytesOfTheWholePictureRun)
+TEST_F(StripVerbs, StreamedOperationsWriteTheBytesOfTheWholePictureRun)
 {
     const QString in = dir_.filePath("in.jpg");
     imaging::savePicture(photo(), in, imaging::SaveJpeg, 24, 10);
@@ -60,7 +61,14 @@ TEST_F(StripVerbs, PointOperationsWriteTheBytesOfTheWholePictureRun)
                                  {"manual", "Blau", "200"},
                                  {"adjust", "40", "300", "-20"},
                                  {"autoimprove"},
-                                 {"adjust", "0", "400", "0", "--qf", "30"}};
+                                 {"adjust", "0", "400", "0", "--qf", "30"},
+                                 {"blur", "5"},
+                                 {"sharpen", "500"},
+                                 {"sharpen", "-300"},
+                                 {"size", "120", "80"},
+                                 {"size", "121", "79", "--bicubic"},
+                                 {"size", "700", "500", "--bicubic"},
+                                 {"size", "500", "333"}};
     for (const QStringList& verb : verbs) {
         const auto [strips, whole] = bothWays(verb, in);
         EXPECT_FALSE(strips.isEmpty()) << verb.join(' ').toStdString();
@@ -107,6 +115,29 @@ TEST_F(StripVerbs, BrokenInputAndBadArgumentsAreReportedAsBefore)
     EXPECT_NE(range.code, 0);
     EXPECT_TRUE(range.err.contains("9999")) << range.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
+
+    // Cut short, or damaged with the rest filled: the streamed runs answer as the whole-picture
+    // run does, and write its bytes where it writes any.
+    const QString damaged = dir_.filePath("damaged.jpg");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpeg.left(jpeg.size() / 2) + QByteArray("\xff\xd9", 2));
+    }
+    const QString whole = dir_.filePath("whole.jpg");
+    for (const QStringList& verb : {QStringList{"blur", "5"}, QStringList{"size", "120", "80"}})
+        for (const QString& broken : {cut, damaged}) {
+            const std::string name = (verb.join(' ') + " " + broken).toStdString();
+            QFile::remove(out);
+            QFile::remove(whole);
+            const testsupport::CliResult streamed = testsupport::runCli(verb + QStringList{broken, "-o", out});
+            const testsupport::CliResult usual =
+                testsupport::runCli(verb + QStringList{broken, "-o", whole, "--bits", "32"});
+            EXPECT_NE(streamed.code, 0) << name;
+            EXPECT_EQ(streamed.code, usual.code) << name;
+            EXPECT_EQ(streamed.err, QString(usual.err).replace(whole, out)) << name;
+            EXPECT_TRUE(contentOf(out) == contentOf(whole)) << name;
+        }
 }
 
 } // namespace
