@@ -41,9 +41,10 @@ ByteTable contrastTable(int amount)
 
 // Lightness, saturation and contrast of one pixel from tables: `before` on each byte, then the
 // saturation with the mean of the three results, then `after` on each byte. greyTable[grey * 256 + c]
-// holds after[ClampByte(grey + factor * (c - grey) / 255)], 64 KiB for the whole pass.
+// holds after[ClampByte(grey + factor * (c - grey) / 255)], 64 KiB for the whole pass. The general
+// form behind adjustRows, for values beyond its 16-bit range.
 template <bool WithBefore>
-void adjustPixels(Bitmap24 picture, const ByteTable& before, int factor, const ByteTable& after)
+void adjustPixelsByTable(Bitmap24 picture, const ByteTable& before, int factor, const ByteTable& after)
 {
     std::vector<std::uint8_t> greyTable(256 * 256);
     for (int grey = 0; grey < 256; ++grey)
@@ -68,10 +69,121 @@ void adjustPixels(Bitmap24 picture, const ByteTable& before, int factor, const B
     });
 }
 
+// The byte rules in 16 bits, so whole rows become vector code. Both shifts are
+// t = floor(|amount| * m / 255) for a distance m >= 0, added or subtracted by sign; |amount| * m
+// stays below 65536 for |amount| <= 257 (lightness) and <= 511 (contrast).
+struct ByteShift {
+    std::uint16_t size = 0;
+    std::uint16_t negate = 0; // all ones for a negative amount
+};
+
+ByteShift byteShift(int amount)
+{
+    return {static_cast<std::uint16_t>(std::abs(amount)), static_cast<std::uint16_t>(amount < 0 ? 0xffff : 0)};
+}
+
+constexpr std::uint8_t lightened(std::uint16_t c, ByteShift shift)
+{
+    const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(shift.size * (255 - c)));
+    return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ shift.negate) - shift.negate)));
+}
+
+constexpr std::uint8_t contrasted(std::uint16_t c, ByteShift shift)
+{
+    // below is all ones under 127 (at 127 the distance is 0): the shift there goes down.
+    const auto fromMiddle = static_cast<std::int16_t>(c - 127);
+    const auto below = static_cast<std::uint16_t>(fromMiddle >> 15);
+    const auto distance = static_cast<std::uint16_t>((fromMiddle ^ below) - below);
+    const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(shift.size * distance));
+    const std::uint16_t sign = shift.negate ^ below;
+    return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ sign) - sign)));
+}
+
+// grey + factor * (c - grey) / 255, truncated toward zero and clamped. With factor = 255 * whole +
+// part the size of the change is whole * |c - grey| + floor(part * |c - grey| / 255): 16 bits for
+// 0 <= factor < 64 * 255.
+struct SaturationFactor {
+    std::uint16_t whole = 0;
+    std::uint16_t part = 0;
+};
+
+constexpr bool saturationFitsSixteenBits(int factor) { return factor >= 0 && factor < 64 * 255; }
+
+constexpr std::uint8_t saturated(std::uint16_t c, std::uint16_t grey, SaturationFactor factor)
+{
+    const auto d = static_cast<std::int16_t>(c - grey);
+    const auto negative = static_cast<std::uint16_t>(d >> 15);
+    const auto size = static_cast<std::uint16_t>((d ^ negative) - negative);
+    const auto t = static_cast<std::uint16_t>(factor.whole * size + detail::divide255(static_cast<std::uint16_t>(factor.part * size)));
+    return detail::clampToByte(static_cast<std::int16_t>(grey + ((t ^ negative) - negative)));
+}
+
+struct PixelAdjust {
+    ByteShift lightness;
+    SaturationFactor saturation;
+    ByteShift contrast;
+};
+
+template <bool Lighten, bool Contrast>
+[[gnu::always_inline]] inline void adjustRow(std::uint8_t* __restrict px, int width, PixelAdjust a)
+{
+    for (int x = 0; x < width; ++x) {
+        std::uint16_t b = px[3 * x], g = px[3 * x + 1], r = px[3 * x + 2];
+        if constexpr (Lighten) {
+            b = lightened(b, a.lightness);
+            g = lightened(g, a.lightness);
+            r = lightened(r, a.lightness);
+        }
+        const std::uint16_t grey = detail::divide3(static_cast<std::uint16_t>(b + g + r));
+        std::uint8_t outB = saturated(b, grey, a.saturation);
+        std::uint8_t outG = saturated(g, grey, a.saturation);
+        std::uint8_t outR = saturated(r, grey, a.saturation);
+        if constexpr (Contrast) {
+            outB = contrasted(outB, a.contrast);
+            outG = contrasted(outG, a.contrast);
+            outR = contrasted(outR, a.contrast);
+        }
+        px[3 * x] = outB;
+        px[3 * x + 1] = outG;
+        px[3 * x + 2] = outR;
+    }
+}
+
+// Lightness (when `lighten`), saturation, contrast (when `contrast`) of rows [begin, end).
+FX_WIDE_VECTORS void adjustRows(Bitmap24 picture, int begin, int end, PixelAdjust a, bool lighten, bool contrast)
+{
+    const int width = picture.width();
+    for (int y = begin; y < end; ++y) {
+        std::uint8_t* row = picture.row(y);
+        if (lighten && contrast)
+            adjustRow<true, true>(row, width, a);
+        else if (lighten)
+            adjustRow<true, false>(row, width, a);
+        else if (contrast)
+            adjustRow<false, true>(row, width, a);
+        else
+            adjustRow<false, false>(row, width, a);
+    }
+}
+
+// The channel mean exceeds the threshold where sum > limit; 255 - c is c xor 255.
+FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int16_t limit)
+{
+    const int width = picture.width();
+    for (int y = begin; y < end; ++y) {
+        std::uint8_t* __restrict px = picture.row(y);
+        for (int x = 0; x < width; ++x) {
+            const auto sum = static_cast<std::uint16_t>(px[3 * x] + px[3 * x + 1] + px[3 * x + 2]);
+            const auto flip = static_cast<std::uint8_t>(-static_cast<std::int16_t>(sum > limit));
+            px[3 * x] ^= flip;
+            px[3 * x + 1] ^= flip;
+            px[3 * x + 2] ^= flip;
+        }
+    }
+}
+
 } // namespace
 
-// Both shifts below are t = floor(|amount| * m / 255) for a distance m >= 0, added or subtracted
-// by sign; in 16 bits while |amount| * m stays below 65536, through the table beyond.
 void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
 {
     if (amount == 0 || picture.isEmpty())
@@ -80,12 +192,7 @@ void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
         detail::applyByteTable(picture, lightnessTable(amount));
         return;
     }
-    const auto size = static_cast<std::uint16_t>(std::abs(amount));
-    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
-    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
-        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * (255 - c)));
-        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ negate) - negate)));
-    });
+    detail::mapBytes(picture, [shift = byteShift(amount)](std::uint8_t c) { return lightened(c, shift); });
 }
 
 void TjanPaintFX::ContrastAdjust(Bitmap24 picture, int amount)
@@ -96,27 +203,13 @@ void TjanPaintFX::ContrastAdjust(Bitmap24 picture, int amount)
         detail::applyByteTable(picture, contrastTable(amount));
         return;
     }
-    const auto size = static_cast<std::uint16_t>(std::abs(amount));
-    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
-    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
-        // below is all ones under 127 (at 127 the distance is 0): the shift there goes down.
-        const auto fromMiddle = static_cast<std::int16_t>(c - 127);
-        const auto below = static_cast<std::uint16_t>(fromMiddle >> 15);
-        const auto distance = static_cast<std::uint16_t>((fromMiddle ^ below) - below);
-        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * distance));
-        const std::uint16_t sign = negate ^ below;
-        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ sign) - sign)));
-    });
+    detail::mapBytes(picture, [shift = byteShift(amount)](std::uint8_t c) { return contrasted(c, shift); });
 }
 
 void TjanPaintFX::SaturationAdjust(Bitmap24 picture, int factor)
 {
-    if (factor == 255 || picture.isEmpty())
-        return;
-    ByteTable same{};
-    for (int c = 0; c < 256; ++c)
-        same[c] = static_cast<std::uint8_t>(c);
-    adjustPixels<false>(picture, same, factor, same);
+    if (factor != 255)
+        AdjustColours(picture, 0, factor, 0);
 }
 
 void TjanPaintFX::AdjustColours(Bitmap24 picture, int lightness, int saturation, int contrast)
@@ -138,11 +231,20 @@ void TjanPaintFX::AdjustColours(Bitmap24 picture, int lightness, int saturation,
         }
         return;
     }
+    if (std::abs(lightness) <= 257 && std::abs(contrast) <= 511 && saturationFitsSixteenBits(saturation)) {
+        const PixelAdjust a{byteShift(lightness),
+                            {static_cast<std::uint16_t>(saturation / 255), static_cast<std::uint16_t>(saturation % 255)},
+                            byteShift(contrast)};
+        imaging::parallelRows(picture.height(), picture.width() * 12LL, [&](int begin, int end) {
+            adjustRows(picture, begin, end, a, lightness != 0, contrast != 0);
+        });
+        return;
+    }
     const ByteTable after = contrastTable(contrast);
     if (lightness == 0)
-        adjustPixels<false>(picture, after, saturation, after);
+        adjustPixelsByTable<false>(picture, after, saturation, after);
     else
-        adjustPixels<true>(picture, lightnessTable(lightness), saturation, after);
+        adjustPixelsByTable<true>(picture, lightnessTable(lightness), saturation, after);
 }
 
 void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
@@ -180,22 +282,10 @@ void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
 {
     if (threshold >= 255 || picture.isEmpty())
         return; // no channel mean exceeds 255
-    // mean > t is sum > 3t + 2; 255 - c is c xor 255, so the pass needs no branch.
+    // mean > t is sum > 3t + 2.
     const auto limit = static_cast<std::int16_t>(3 * std::max(threshold, -1) + 2);
-    const auto solarizePixel = [limit](std::uint8_t* px) {
-        const auto flip = static_cast<std::uint8_t>(-static_cast<int>(px[0] + px[1] + px[2] > limit));
-        px[0] ^= flip;
-        px[1] ^= flip;
-        px[2] ^= flip;
-    };
-    const int width = picture.width();
-    imaging::parallelRows(picture.height(), width * 6LL, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            std::uint8_t* row = picture.row(y);
-            for (int x = 0; x < width; ++x)
-                solarizePixel(row + 3 * x);
-        }
-    });
+    imaging::parallelRows(picture.height(), picture.width() * 6LL,
+                          [&](int begin, int end) { solarizeRows(picture, begin, end, limit); });
 }
 
 void TjanPaintFX::PosterizeStep(Bitmap24 picture, int step)
