@@ -182,6 +182,54 @@ FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int
     }
 }
 
+// Runs drawRows(random, begin, end) over all rows; it draws valuesPerRow values a row from
+// `random`, in row order. n values take n draws unless a draw was rejected and drawn again, which
+// is rare: so rounds of bands go to threads, each band starting n values on with a copy of its
+// rows kept. A band whose start was wrong (a draw before it was rejected) gets its rows back and
+// is drawn again from the right state. The bytes and the final state are those of one thread.
+template <class DrawRows>
+void drawInRowOrder(Bitmap24 picture, PaintRandom& random, long long valuesPerRow, DrawRows drawRows)
+{
+    const int threads = imaging::workerThreads();
+    const int rowBytes = picture.width() * 3;
+    const int bandRows = std::max(1, (1 << 20) / rowBytes);
+    if (threads == 1 || picture.height() <= bandRows) {
+        drawRows(random, 0, picture.height());
+        return;
+    }
+    std::vector<std::vector<std::uint8_t>> kept(threads);
+    std::vector<PaintRandom> starts(threads), ends(threads);
+    for (int first = 0; first < picture.height(); first += bandRows * threads) {
+        const int rows = std::min(bandRows * threads, picture.height() - first);
+        const auto band = [&](int t) { return std::pair{first + rows * t / threads, first + rows * (t + 1) / threads}; };
+        imaging::parallelRows(threads, static_cast<long long>(bandRows) * rowBytes * 8, [&](int from, int to) {
+            for (int t = from; t < to; ++t) {
+                const auto [begin, end] = band(t);
+                PaintRandom own = random;
+                own.skip(static_cast<std::uint64_t>(valuesPerRow * (begin - first)));
+                starts[t] = own;
+                if (t > 0) {
+                    kept[t].resize(static_cast<std::size_t>(end - begin) * rowBytes);
+                    for (int y = begin; y < end; ++y)
+                        std::memcpy(kept[t].data() + static_cast<std::size_t>(y - begin) * rowBytes, picture.row(y), rowBytes);
+                }
+                drawRows(own, begin, end);
+                ends[t] = own;
+            }
+        });
+        for (int t = 1; t < threads; ++t) {
+            if (starts[t] == ends[t - 1])
+                continue;
+            const auto [begin, end] = band(t);
+            for (int y = begin; y < end; ++y)
+                std::memcpy(picture.row(y), kept[t].data() + static_cast<std::size_t>(y - begin) * rowBytes, rowBytes);
+            ends[t] = ends[t - 1];
+            drawRows(ends[t], begin, end);
+        }
+        random = ends[threads - 1];
+    }
+}
+
 } // namespace
 
 void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
@@ -251,14 +299,15 @@ void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
 {
     if (range <= 0 || picture.isEmpty())
         return;
-    // One generator, drawn in pixel order: this pass stays on one thread.
     const int half = range / 2;
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* px = picture.row(y);
-        for (int i = 0; i < width * 3; ++i)
-            px[i] = ClampByte(px[i] + random_(range) - half);
-    }
+    drawInRowOrder(picture, random_, width * 3LL, [=](PaintRandom& random, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            std::uint8_t* px = picture.row(y);
+            for (int i = 0; i < width * 3; ++i)
+                px[i] = ClampByte(px[i] + random(range) - half);
+        }
+    });
 }
 
 void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
@@ -267,15 +316,17 @@ void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
         return;
     const int half = range / 2;
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* px = picture.row(y);
-        for (int x = 0; x < width; ++x, px += 3) {
-            const int v = random_(range) - half;
-            px[0] = ClampByte(px[0] + v);
-            px[1] = ClampByte(px[1] + v);
-            px[2] = ClampByte(px[2] + v);
+    drawInRowOrder(picture, random_, width, [=](PaintRandom& random, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            std::uint8_t* px = picture.row(y);
+            for (int x = 0; x < width; ++x, px += 3) {
+                const int v = random(range) - half;
+                px[0] = ClampByte(px[0] + v);
+                px[1] = ClampByte(px[1] + v);
+                px[2] = ClampByte(px[2] + v);
+            }
         }
-    }
+    });
 }
 
 void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
