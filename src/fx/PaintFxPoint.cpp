@@ -182,6 +182,25 @@ FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int
     }
 }
 
+// ClampByte(c + value - half) for each byte c and value of the noise; value - half first, so that
+// no sum leaves the int range.
+FX_WIDE_VECTORS void addNoise(std::uint8_t* __restrict bytes, const std::int32_t* __restrict values, int count, int half)
+{
+    for (int i = 0; i < count; ++i)
+        bytes[i] = ClampByte(bytes[i] + (values[i] - half));
+}
+
+// The same with one value for the three bytes of each pixel.
+FX_WIDE_VECTORS void addPixelNoise(std::uint8_t* __restrict px, const std::int32_t* __restrict values, int width, int half)
+{
+    for (int x = 0; x < width; ++x) {
+        const int v = values[x] - half;
+        px[3 * x] = ClampByte(px[3 * x] + v);
+        px[3 * x + 1] = ClampByte(px[3 * x + 1] + v);
+        px[3 * x + 2] = ClampByte(px[3 * x + 2] + v);
+    }
+}
+
 // Runs drawRows(random, begin, end) over all rows; it draws valuesPerRow values a row from
 // `random`, in row order. n values take n draws unless a draw was rejected and drawn again, which
 // is rare: so rounds of bands go to threads, each band starting n values on with a copy of its
@@ -300,12 +319,12 @@ void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
     if (range <= 0 || picture.isEmpty())
         return;
     const int half = range / 2;
-    const int width = picture.width();
-    drawInRowOrder(picture, random_, width * 3LL, [=](PaintRandom& random, int begin, int end) {
+    const int rowBytes = picture.width() * 3;
+    drawInRowOrder(picture, random_, rowBytes, [=](PaintRandom& random, int begin, int end) {
+        std::vector<std::int32_t> values(rowBytes);
         for (int y = begin; y < end; ++y) {
-            std::uint8_t* px = picture.row(y);
-            for (int i = 0; i < width * 3; ++i)
-                px[i] = ClampByte(px[i] + random(range) - half);
+            random.fill(range, values.data(), rowBytes);
+            addNoise(picture.row(y), values.data(), rowBytes, half);
         }
     });
 }
@@ -317,14 +336,10 @@ void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
     const int half = range / 2;
     const int width = picture.width();
     drawInRowOrder(picture, random_, width, [=](PaintRandom& random, int begin, int end) {
+        std::vector<std::int32_t> values(width);
         for (int y = begin; y < end; ++y) {
-            std::uint8_t* px = picture.row(y);
-            for (int x = 0; x < width; ++x, px += 3) {
-                const int v = random(range) - half;
-                px[0] = ClampByte(px[0] + v);
-                px[1] = ClampByte(px[1] + v);
-                px[2] = ClampByte(px[2] + v);
-            }
+            random.fill(range, values.data(), width);
+            addPixelNoise(picture.row(y), values.data(), width, half);
         }
     });
 }

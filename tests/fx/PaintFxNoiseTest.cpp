@@ -27,6 +27,21 @@ TEST(PaintFxNoise, GeneratorGivesUniformValuesInRangeAndRepeatsPerSeed)
     EXPECT_EQ(a(1), 0);
 }
 
+TEST(PaintFxNoise, FillGivesTheValuesAndStateOfSingleDraws)
+{
+    // 1431655766 rejects about a third of the draws, 2^31 - 1 almost none.
+    for (int n : {1, 7, 200, 1431655766, 2147483647}) {
+        for (int count : {1, 3, 4, 5, 1001}) {
+            PaintRandom many(n), single(n);
+            std::vector<std::int32_t> values(count);
+            many.fill(n, values.data(), count);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(values[i], single(n)) << "n " << n << " count " << count << " value " << i;
+            EXPECT_TRUE(many == single) << "n " << n << " count " << count;
+        }
+    }
+}
+
 // The noise passes from their rules, drawing from a generator with the same seed.
 Pixels referenceNoise(const imaging::Picture& original, int n, bool mono, std::uint64_t seed)
 {
