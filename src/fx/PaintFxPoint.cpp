@@ -201,19 +201,28 @@ FX_WIDE_VECTORS void addPixelNoise(std::uint8_t* __restrict px, const std::int32
     }
 }
 
-// Runs drawRows(random, begin, end) over all rows; it draws valuesPerRow values a row from
-// `random`, in row order. n values take n draws unless a draw was rejected and drawn again, which
-// is rare: so rounds of bands go to threads, each band starting n values on with a copy of its
-// rows kept. A band whose start was wrong (a draw before it was rejected) gets its rows back and
-// is drawn again from the right state. The bytes and the final state are those of one thread.
-template <class DrawRows>
-void drawInRowOrder(Bitmap24 picture, PaintRandom& random, long long valuesPerRow, DrawRows drawRows)
+// Adds noise to every row: addRow(row, values) with valuesPerRow values of random(range) a row,
+// drawn in row order. n values take n draws unless a draw was rejected and drawn again, which is
+// rare: so rounds of bands go to threads, each band starting n values on with a copy of its rows
+// kept. A band whose start was wrong (a draw before it was rejected) gets its rows back and is
+// drawn again from the right state. The bytes and the final state are those of one thread.
+template <class AddRow>
+void addNoiseInRowOrder(Bitmap24 picture, PaintRandom& random, int range, int valuesPerRow, AddRow addRow)
 {
-    const int threads = imaging::workerThreads();
     const int rowBytes = picture.width() * 3;
+    const auto drawBand = [&](PaintRandom& own, int begin, int end, std::uint8_t* keep) {
+        std::vector<std::int32_t> values(valuesPerRow);
+        for (int y = begin; y < end; ++y) {
+            if (keep)
+                std::memcpy(keep + static_cast<std::size_t>(y - begin) * rowBytes, picture.row(y), rowBytes);
+            own.fill(range, values.data(), valuesPerRow);
+            addRow(picture.row(y), values.data());
+        }
+    };
+    const int threads = imaging::workerThreads();
     const int bandRows = std::max(1, (1 << 20) / rowBytes);
     if (threads == 1 || picture.height() <= bandRows) {
-        drawRows(random, 0, picture.height());
+        drawBand(random, 0, picture.height(), nullptr);
         return;
     }
     std::vector<std::vector<std::uint8_t>> kept(threads);
@@ -225,14 +234,11 @@ void drawInRowOrder(Bitmap24 picture, PaintRandom& random, long long valuesPerRo
             for (int t = from; t < to; ++t) {
                 const auto [begin, end] = band(t);
                 PaintRandom own = random;
-                own.skip(static_cast<std::uint64_t>(valuesPerRow * (begin - first)));
+                own.skip(static_cast<std::uint64_t>(valuesPerRow) * (begin - first));
                 starts[t] = own;
-                if (t > 0) {
+                if (t > 0)
                     kept[t].resize(static_cast<std::size_t>(end - begin) * rowBytes);
-                    for (int y = begin; y < end; ++y)
-                        std::memcpy(kept[t].data() + static_cast<std::size_t>(y - begin) * rowBytes, picture.row(y), rowBytes);
-                }
-                drawRows(own, begin, end);
+                drawBand(own, begin, end, t > 0 ? kept[t].data() : nullptr);
                 ends[t] = own;
             }
         });
@@ -243,7 +249,7 @@ void drawInRowOrder(Bitmap24 picture, PaintRandom& random, long long valuesPerRo
             for (int y = begin; y < end; ++y)
                 std::memcpy(picture.row(y), kept[t].data() + static_cast<std::size_t>(y - begin) * rowBytes, rowBytes);
             ends[t] = ends[t - 1];
-            drawRows(ends[t], begin, end);
+            drawBand(ends[t], begin, end, nullptr);
         }
         random = ends[threads - 1];
     }
@@ -320,13 +326,8 @@ void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
         return;
     const int half = range / 2;
     const int rowBytes = picture.width() * 3;
-    drawInRowOrder(picture, random_, rowBytes, [=](PaintRandom& random, int begin, int end) {
-        std::vector<std::int32_t> values(rowBytes);
-        for (int y = begin; y < end; ++y) {
-            random.fill(range, values.data(), rowBytes);
-            addNoise(picture.row(y), values.data(), rowBytes, half);
-        }
-    });
+    addNoiseInRowOrder(picture, random_, range, rowBytes,
+                       [=](std::uint8_t* row, const std::int32_t* values) { addNoise(row, values, rowBytes, half); });
 }
 
 void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
@@ -335,13 +336,8 @@ void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
         return;
     const int half = range / 2;
     const int width = picture.width();
-    drawInRowOrder(picture, random_, width, [=](PaintRandom& random, int begin, int end) {
-        std::vector<std::int32_t> values(width);
-        for (int y = begin; y < end; ++y) {
-            random.fill(range, values.data(), width);
-            addPixelNoise(picture.row(y), values.data(), width, half);
-        }
-    });
+    addNoiseInRowOrder(picture, random_, range, width,
+                       [=](std::uint8_t* row, const std::int32_t* values) { addPixelNoise(row, values, width, half); });
 }
 
 void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)

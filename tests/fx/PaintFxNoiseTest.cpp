@@ -1,6 +1,7 @@
 #include "PaintFxTestSupport.h"
 
 #include "fx/zudPaintFX.h"
+#include "imaging/ParallelRows.h"
 
 using namespace fx;
 using namespace paintfx_test;
@@ -68,6 +69,42 @@ TEST(PaintFxNoise, DrawsInPixelOrderBlueGreenRed)
             else
                 fx.ColorNoise(Bitmap24(p), n);
             EXPECT_EQ(firstDifference(p, referenceNoise(original, n, mono, 99)), "") << "mono " << mono << " n " << n;
+        }
+    }
+}
+
+class PaintFxNoiseThreads : public ::testing::Test {
+protected:
+    void TearDown() override { imaging::setWorkerThreads(0); }
+};
+
+TEST_F(PaintFxNoiseThreads, BandsAfterARejectedDrawAreDrawnAgainFromTheRightState)
+{
+    // With this seed the draw for value 448383 of range 200 is rejected and drawn again, so the
+    // bands after it start one draw later than their count of values says.
+    constexpr std::uint64_t seed = 47;
+    PaintRandom counted(seed), skipped(seed);
+    for (int i = 0; i <= 448383; ++i)
+        counted(200);
+    skipped.skip(448384);
+    ASSERT_FALSE(counted == skipped);
+
+    const imaging::Picture original = distinctPicture(1024, 700);
+    for (bool mono : {false, true}) {
+        for (int threads : {2, 3}) {
+            imaging::setWorkerThreads(threads);
+            imaging::Picture p = original;
+            TjanPaintFX fx(seed);
+            if (mono)
+                fx.MonoNoise(Bitmap24(p), 200);
+            else
+                fx.ColorNoise(Bitmap24(p), 200);
+            SCOPED_TRACE(std::string(mono ? "mono, " : "colour, ") + std::to_string(threads) + " threads");
+            EXPECT_EQ(firstDifference(p, referenceNoise(original, 200, mono, seed)), "");
+            PaintRandom drawnInTurn(seed);
+            for (int i = 0; i < 1024 * 700 * (mono ? 1 : 3); ++i)
+                drawnInTurn(200);
+            EXPECT_TRUE(fx.random() == drawnInTurn);
         }
     }
 }
