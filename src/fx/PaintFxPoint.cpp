@@ -114,7 +114,8 @@ constexpr std::uint8_t saturated(std::uint16_t c, std::uint16_t grey, Saturation
     const auto d = static_cast<std::int16_t>(c - grey);
     const auto negative = static_cast<std::uint16_t>(d >> 15);
     const auto size = static_cast<std::uint16_t>((d ^ negative) - negative);
-    const auto t = static_cast<std::uint16_t>(factor.whole * size + detail::divide255(static_cast<std::uint16_t>(factor.part * size)));
+    const auto partOfSize = detail::divide255(static_cast<std::uint16_t>(factor.part * size));
+    const auto t = static_cast<std::uint16_t>(factor.whole * size + partOfSize);
     return detail::clampToByte(static_cast<std::int16_t>(grey + ((t ^ negative) - negative)));
 }
 

@@ -20,7 +20,8 @@ using Values = std::int32_t __attribute__((vector_size(16)));
 
 // The values of the `count` draws after `state` (a multiple of 4) as operator()(n) takes them;
 // false when one of the draws would have been rejected, and out is then of no use.
-RANDOM_WIDE_VECTORS bool PaintRandom::fillWithoutRejection(std::uint64_t state, std::uint32_t n, std::int32_t* out, int count)
+RANDOM_WIDE_VECTORS bool PaintRandom::fillWithoutRejection(std::uint64_t state, std::uint32_t n, std::int32_t* out,
+                                                           int count)
 {
     const std::uint32_t threshold = -n % n;
     Lanes z = {state + kStep, state + 2 * kStep, state + 3 * kStep, state + 4 * kStep};
