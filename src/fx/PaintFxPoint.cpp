@@ -41,9 +41,10 @@ ByteTable contrastTable(int amount)
 
 // Lightness, saturation and contrast of one pixel from tables: `before` on each byte, then the
 // saturation with the mean of the three results, then `after` on each byte. greyTable[grey * 256 + c]
-// holds after[ClampByte(grey + factor * (c - grey) / 255)], 64 KiB for the whole pass.
+// holds after[ClampByte(grey + factor * (c - grey) / 255)], 64 KiB for the whole pass. The general
+// form behind adjustRows, for values beyond its 16-bit range.
 template <bool WithBefore>
-void adjustPixels(Bitmap24 picture, const ByteTable& before, int factor, const ByteTable& after)
+void adjustPixelsByTable(Bitmap24 picture, const ByteTable& before, int factor, const ByteTable& after)
 {
     std::vector<std::uint8_t> greyTable(256 * 256);
     for (int grey = 0; grey < 256; ++grey)
@@ -68,10 +69,195 @@ void adjustPixels(Bitmap24 picture, const ByteTable& before, int factor, const B
     });
 }
 
+// The byte rules in 16 bits, so whole rows become vector code. Both shifts are
+// t = floor(|amount| * m / 255) for a distance m >= 0, added or subtracted by sign; |amount| * m
+// stays below 65536 for |amount| <= 257 (lightness) and <= 511 (contrast).
+struct ByteShift {
+    std::uint16_t size = 0;
+    std::uint16_t negate = 0; // all ones for a negative amount
+};
+
+ByteShift byteShift(int amount)
+{
+    return {static_cast<std::uint16_t>(std::abs(amount)), static_cast<std::uint16_t>(amount < 0 ? 0xffff : 0)};
+}
+
+constexpr std::uint8_t lightened(std::uint16_t c, ByteShift shift)
+{
+    const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(shift.size * (255 - c)));
+    return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ shift.negate) - shift.negate)));
+}
+
+constexpr std::uint8_t contrasted(std::uint16_t c, ByteShift shift)
+{
+    // below is all ones under 127 (at 127 the distance is 0): the shift there goes down.
+    const auto fromMiddle = static_cast<std::int16_t>(c - 127);
+    const auto below = static_cast<std::uint16_t>(fromMiddle >> 15);
+    const auto distance = static_cast<std::uint16_t>((fromMiddle ^ below) - below);
+    const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(shift.size * distance));
+    const std::uint16_t sign = shift.negate ^ below;
+    return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ sign) - sign)));
+}
+
+// grey + factor * (c - grey) / 255, truncated toward zero and clamped. With factor = 255 * whole +
+// part the size of the change is whole * |c - grey| + floor(part * |c - grey| / 255): 16 bits for
+// 0 <= factor < 64 * 255.
+struct SaturationFactor {
+    std::uint16_t whole = 0;
+    std::uint16_t part = 0;
+};
+
+constexpr bool saturationFitsSixteenBits(int factor) { return factor >= 0 && factor < 64 * 255; }
+
+constexpr std::uint8_t saturated(std::uint16_t c, std::uint16_t grey, SaturationFactor factor)
+{
+    const auto d = static_cast<std::int16_t>(c - grey);
+    const auto negative = static_cast<std::uint16_t>(d >> 15);
+    const auto size = static_cast<std::uint16_t>((d ^ negative) - negative);
+    const auto partOfSize = detail::divide255(static_cast<std::uint16_t>(factor.part * size));
+    const auto t = static_cast<std::uint16_t>(factor.whole * size + partOfSize);
+    return detail::clampToByte(static_cast<std::int16_t>(grey + ((t ^ negative) - negative)));
+}
+
+struct PixelAdjust {
+    ByteShift lightness;
+    SaturationFactor saturation;
+    ByteShift contrast;
+};
+
+template <bool Lighten, bool Contrast>
+[[gnu::always_inline]] inline void adjustRow(std::uint8_t* __restrict px, int width, PixelAdjust a)
+{
+    for (int x = 0; x < width; ++x) {
+        std::uint16_t b = px[3 * x], g = px[3 * x + 1], r = px[3 * x + 2];
+        if constexpr (Lighten) {
+            b = lightened(b, a.lightness);
+            g = lightened(g, a.lightness);
+            r = lightened(r, a.lightness);
+        }
+        const std::uint16_t grey = detail::divide3(static_cast<std::uint16_t>(b + g + r));
+        std::uint8_t outB = saturated(b, grey, a.saturation);
+        std::uint8_t outG = saturated(g, grey, a.saturation);
+        std::uint8_t outR = saturated(r, grey, a.saturation);
+        if constexpr (Contrast) {
+            outB = contrasted(outB, a.contrast);
+            outG = contrasted(outG, a.contrast);
+            outR = contrasted(outR, a.contrast);
+        }
+        px[3 * x] = outB;
+        px[3 * x + 1] = outG;
+        px[3 * x + 2] = outR;
+    }
+}
+
+// Lightness (when `lighten`), saturation, contrast (when `contrast`) of rows [begin, end).
+FX_WIDE_VECTORS void adjustRows(Bitmap24 picture, int begin, int end, PixelAdjust a, bool lighten, bool contrast)
+{
+    const int width = picture.width();
+    for (int y = begin; y < end; ++y) {
+        std::uint8_t* row = picture.row(y);
+        if (lighten && contrast)
+            adjustRow<true, true>(row, width, a);
+        else if (lighten)
+            adjustRow<true, false>(row, width, a);
+        else if (contrast)
+            adjustRow<false, true>(row, width, a);
+        else
+            adjustRow<false, false>(row, width, a);
+    }
+}
+
+// The channel mean exceeds the threshold where sum > limit; 255 - c is c xor 255.
+FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int16_t limit)
+{
+    const int width = picture.width();
+    for (int y = begin; y < end; ++y) {
+        std::uint8_t* __restrict px = picture.row(y);
+        for (int x = 0; x < width; ++x) {
+            const auto sum = static_cast<std::uint16_t>(px[3 * x] + px[3 * x + 1] + px[3 * x + 2]);
+            const auto flip = static_cast<std::uint8_t>(-static_cast<std::int16_t>(sum > limit));
+            px[3 * x] ^= flip;
+            px[3 * x + 1] ^= flip;
+            px[3 * x + 2] ^= flip;
+        }
+    }
+}
+
+// ClampByte(c + value - half) for each byte c and value of the noise; value - half first, so that
+// no sum leaves the int range.
+FX_WIDE_VECTORS void addNoise(std::uint8_t* __restrict bytes, const std::int32_t* __restrict values, int count, int half)
+{
+    for (int i = 0; i < count; ++i)
+        bytes[i] = ClampByte(bytes[i] + (values[i] - half));
+}
+
+// The same with one value for the three bytes of each pixel.
+FX_WIDE_VECTORS void addPixelNoise(std::uint8_t* __restrict px, const std::int32_t* __restrict values, int width, int half)
+{
+    for (int x = 0; x < width; ++x) {
+        const int v = values[x] - half;
+        px[3 * x] = ClampByte(px[3 * x] + v);
+        px[3 * x + 1] = ClampByte(px[3 * x + 1] + v);
+        px[3 * x + 2] = ClampByte(px[3 * x + 2] + v);
+    }
+}
+
+// Adds noise to every row: addRow(row, values) with valuesPerRow values of random(range) a row,
+// drawn in row order. n values take n draws unless a draw was rejected and drawn again, which is
+// rare: so rounds of bands go to threads, each band starting n values on with a copy of its rows
+// kept. A band whose start was wrong (a draw before it was rejected) gets its rows back and is
+// drawn again from the right state. The bytes and the final state are those of one thread.
+template <class AddRow>
+void addNoiseInRowOrder(Bitmap24 picture, PaintRandom& random, int range, int valuesPerRow, AddRow addRow)
+{
+    const int rowBytes = picture.width() * 3;
+    const auto drawBand = [&](PaintRandom& own, int begin, int end, std::uint8_t* keep) {
+        std::vector<std::int32_t> values(valuesPerRow);
+        for (int y = begin; y < end; ++y) {
+            if (keep)
+                std::memcpy(keep + static_cast<std::size_t>(y - begin) * rowBytes, picture.row(y), rowBytes);
+            own.fill(range, values.data(), valuesPerRow);
+            addRow(picture.row(y), values.data());
+        }
+    };
+    const int threads = imaging::workerThreads();
+    const int bandRows = std::max(1, (1 << 20) / rowBytes);
+    if (threads == 1 || picture.height() <= bandRows) {
+        drawBand(random, 0, picture.height(), nullptr);
+        return;
+    }
+    std::vector<std::vector<std::uint8_t>> kept(threads);
+    std::vector<PaintRandom> starts(threads), ends(threads);
+    for (int first = 0; first < picture.height(); first += bandRows * threads) {
+        const int rows = std::min(bandRows * threads, picture.height() - first);
+        const auto band = [&](int t) { return std::pair{first + rows * t / threads, first + rows * (t + 1) / threads}; };
+        imaging::parallelRows(threads, static_cast<long long>(bandRows) * rowBytes * 8, [&](int from, int to) {
+            for (int t = from; t < to; ++t) {
+                const auto [begin, end] = band(t);
+                PaintRandom own = random;
+                own.skip(static_cast<std::uint64_t>(valuesPerRow) * (begin - first));
+                starts[t] = own;
+                if (t > 0)
+                    kept[t].resize(static_cast<std::size_t>(end - begin) * rowBytes);
+                drawBand(own, begin, end, t > 0 ? kept[t].data() : nullptr);
+                ends[t] = own;
+            }
+        });
+        for (int t = 1; t < threads; ++t) {
+            if (starts[t] == ends[t - 1])
+                continue;
+            const auto [begin, end] = band(t);
+            for (int y = begin; y < end; ++y)
+                std::memcpy(picture.row(y), kept[t].data() + static_cast<std::size_t>(y - begin) * rowBytes, rowBytes);
+            ends[t] = ends[t - 1];
+            drawBand(ends[t], begin, end, nullptr);
+        }
+        random = ends[threads - 1];
+    }
+}
+
 } // namespace
 
-// Both shifts below are t = floor(|amount| * m / 255) for a distance m >= 0, added or subtracted
-// by sign; in 16 bits while |amount| * m stays below 65536, through the table beyond.
 void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
 {
     if (amount == 0 || picture.isEmpty())
@@ -80,12 +266,7 @@ void TjanPaintFX::LightnessShift(Bitmap24 picture, int amount)
         detail::applyByteTable(picture, lightnessTable(amount));
         return;
     }
-    const auto size = static_cast<std::uint16_t>(std::abs(amount));
-    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
-    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
-        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * (255 - c)));
-        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ negate) - negate)));
-    });
+    detail::mapBytes(picture, [shift = byteShift(amount)](std::uint8_t c) { return lightened(c, shift); });
 }
 
 void TjanPaintFX::ContrastAdjust(Bitmap24 picture, int amount)
@@ -96,27 +277,13 @@ void TjanPaintFX::ContrastAdjust(Bitmap24 picture, int amount)
         detail::applyByteTable(picture, contrastTable(amount));
         return;
     }
-    const auto size = static_cast<std::uint16_t>(std::abs(amount));
-    const std::uint16_t negate = amount < 0 ? 0xffff : 0;
-    detail::mapBytes(picture, [size, negate](std::uint8_t c) {
-        // below is all ones under 127 (at 127 the distance is 0): the shift there goes down.
-        const auto fromMiddle = static_cast<std::int16_t>(c - 127);
-        const auto below = static_cast<std::uint16_t>(fromMiddle >> 15);
-        const auto distance = static_cast<std::uint16_t>((fromMiddle ^ below) - below);
-        const std::uint16_t t = detail::divide255(static_cast<std::uint16_t>(size * distance));
-        const std::uint16_t sign = negate ^ below;
-        return detail::clampToByte(static_cast<std::int16_t>(c + ((t ^ sign) - sign)));
-    });
+    detail::mapBytes(picture, [shift = byteShift(amount)](std::uint8_t c) { return contrasted(c, shift); });
 }
 
 void TjanPaintFX::SaturationAdjust(Bitmap24 picture, int factor)
 {
-    if (factor == 255 || picture.isEmpty())
-        return;
-    ByteTable same{};
-    for (int c = 0; c < 256; ++c)
-        same[c] = static_cast<std::uint8_t>(c);
-    adjustPixels<false>(picture, same, factor, same);
+    if (factor != 255)
+        AdjustColours(picture, 0, factor, 0);
 }
 
 void TjanPaintFX::AdjustColours(Bitmap24 picture, int lightness, int saturation, int contrast)
@@ -138,25 +305,30 @@ void TjanPaintFX::AdjustColours(Bitmap24 picture, int lightness, int saturation,
         }
         return;
     }
+    if (std::abs(lightness) <= 257 && std::abs(contrast) <= 511 && saturationFitsSixteenBits(saturation)) {
+        const PixelAdjust a{byteShift(lightness),
+                            {static_cast<std::uint16_t>(saturation / 255), static_cast<std::uint16_t>(saturation % 255)},
+                            byteShift(contrast)};
+        imaging::parallelRows(picture.height(), picture.width() * 12LL, [&](int begin, int end) {
+            adjustRows(picture, begin, end, a, lightness != 0, contrast != 0);
+        });
+        return;
+    }
     const ByteTable after = contrastTable(contrast);
     if (lightness == 0)
-        adjustPixels<false>(picture, after, saturation, after);
+        adjustPixelsByTable<false>(picture, after, saturation, after);
     else
-        adjustPixels<true>(picture, lightnessTable(lightness), saturation, after);
+        adjustPixelsByTable<true>(picture, lightnessTable(lightness), saturation, after);
 }
 
 void TjanPaintFX::ColorNoise(Bitmap24 picture, int range)
 {
     if (range <= 0 || picture.isEmpty())
         return;
-    // One generator, drawn in pixel order: this pass stays on one thread.
     const int half = range / 2;
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* px = picture.row(y);
-        for (int i = 0; i < width * 3; ++i)
-            px[i] = ClampByte(px[i] + random_(range) - half);
-    }
+    const int rowBytes = picture.width() * 3;
+    addNoiseInRowOrder(picture, random_, range, rowBytes,
+                       [=](std::uint8_t* row, const std::int32_t* values) { addNoise(row, values, rowBytes, half); });
 }
 
 void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
@@ -165,37 +337,18 @@ void TjanPaintFX::MonoNoise(Bitmap24 picture, int range)
         return;
     const int half = range / 2;
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* px = picture.row(y);
-        for (int x = 0; x < width; ++x, px += 3) {
-            const int v = random_(range) - half;
-            px[0] = ClampByte(px[0] + v);
-            px[1] = ClampByte(px[1] + v);
-            px[2] = ClampByte(px[2] + v);
-        }
-    }
+    addNoiseInRowOrder(picture, random_, range, width,
+                       [=](std::uint8_t* row, const std::int32_t* values) { addPixelNoise(row, values, width, half); });
 }
 
 void TjanPaintFX::SolarizeAbove(Bitmap24 picture, int threshold)
 {
     if (threshold >= 255 || picture.isEmpty())
         return; // no channel mean exceeds 255
-    // mean > t is sum > 3t + 2; 255 - c is c xor 255, so the pass needs no branch.
+    // mean > t is sum > 3t + 2.
     const auto limit = static_cast<std::int16_t>(3 * std::max(threshold, -1) + 2);
-    const auto solarizePixel = [limit](std::uint8_t* px) {
-        const auto flip = static_cast<std::uint8_t>(-static_cast<int>(px[0] + px[1] + px[2] > limit));
-        px[0] ^= flip;
-        px[1] ^= flip;
-        px[2] ^= flip;
-    };
-    const int width = picture.width();
-    imaging::parallelRows(picture.height(), width * 6LL, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            std::uint8_t* row = picture.row(y);
-            for (int x = 0; x < width; ++x)
-                solarizePixel(row + 3 * x);
-        }
-    });
+    imaging::parallelRows(picture.height(), picture.width() * 6LL,
+                          [&](int begin, int end) { solarizeRows(picture, begin, end, limit); });
 }
 
 void TjanPaintFX::PosterizeStep(Bitmap24 picture, int step)

@@ -25,6 +25,21 @@ constexpr std::array<T, kBlockBytes> channelMask(int channel)
     return mask;
 }
 
+// Loops that need byte shuffles (three-byte pixels taken apart and put together again) are only
+// fast with AVX2; marked ones are compiled twice and the processor's form is chosen at load time.
+// Integer loops give the same bytes in both forms.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FX_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define FX_WIDE_VECTORS
+#endif
+
+// floor(n / 3) for n <= 65535.
+constexpr std::uint16_t divide3(std::uint16_t n)
+{
+    return static_cast<std::uint16_t>((std::uint32_t(n) * 0xaaabu) >> 16) >> 1;
+}
+
 // floor(n / 255) for n <= 65535 by a multiply and a shift.
 constexpr std::uint16_t divide255(std::uint16_t n)
 {

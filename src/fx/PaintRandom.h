@@ -32,15 +32,29 @@ public:
         return static_cast<int>(m >> 32);
     }
 
+    // What `count` calls of operator()(n) would return, into out; several draws at a time.
+    void fill(int n, std::int32_t* out, int count);
+
+    // The state after `count` more draws, in one step. A value in operator() takes one draw
+    // unless it is rejected and drawn again, which happens with a chance below n / 2^32.
+    void skip(std::uint64_t count) { state_ += count * kStep; }
+
+    bool operator==(const PaintRandom&) const = default;
+
 private:
     std::uint32_t next32()
     {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        std::uint64_t z = (state_ += kStep);
+        z = (z ^ (z >> 30)) * kMix1;
+        z = (z ^ (z >> 27)) * kMix2;
         return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
     }
 
+    static bool fillWithoutRejection(std::uint64_t state, std::uint32_t n, std::int32_t* out, int count);
+
+    static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15ull;
+    static constexpr std::uint64_t kMix1 = 0xbf58476d1ce4e5b9ull;
+    static constexpr std::uint64_t kMix2 = 0x94d049bb133111ebull;
     std::uint64_t state_;
 };
 

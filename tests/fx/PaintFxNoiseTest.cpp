@@ -1,6 +1,7 @@
 #include "PaintFxTestSupport.h"
 
 #include "fx/zudPaintFX.h"
+#include "imaging/ParallelRows.h"
 
 using namespace fx;
 using namespace paintfx_test;
@@ -25,6 +26,21 @@ TEST(PaintFxNoise, GeneratorGivesUniformValuesInRangeAndRepeatsPerSeed)
         EXPECT_NEAR(n, 1000, 150);
     EXPECT_EQ(a(0), 0);
     EXPECT_EQ(a(1), 0);
+}
+
+TEST(PaintFxNoise, FillGivesTheValuesAndStateOfSingleDraws)
+{
+    // 1431655766 rejects about a third of the draws, 2^31 - 1 almost none.
+    for (int n : {1, 7, 200, 1431655766, 2147483647}) {
+        for (int count : {1, 3, 4, 5, 1001}) {
+            PaintRandom many(n), single(n);
+            std::vector<std::int32_t> values(count);
+            many.fill(n, values.data(), count);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(values[i], single(n)) << "n " << n << " count " << count << " value " << i;
+            EXPECT_TRUE(many == single) << "n " << n << " count " << count;
+        }
+    }
 }
 
 // The noise passes from their rules, drawing from a generator with the same seed.
@@ -53,6 +69,42 @@ TEST(PaintFxNoise, DrawsInPixelOrderBlueGreenRed)
             else
                 fx.ColorNoise(Bitmap24(p), n);
             EXPECT_EQ(firstDifference(p, referenceNoise(original, n, mono, 99)), "") << "mono " << mono << " n " << n;
+        }
+    }
+}
+
+class PaintFxNoiseThreads : public ::testing::Test {
+protected:
+    void TearDown() override { imaging::setWorkerThreads(0); }
+};
+
+TEST_F(PaintFxNoiseThreads, BandsAfterARejectedDrawAreDrawnAgainFromTheRightState)
+{
+    // With this seed the draw for value 448383 of range 200 is rejected and drawn again, so the
+    // bands after it start one draw later than their count of values says.
+    constexpr std::uint64_t seed = 47;
+    PaintRandom counted(seed), skipped(seed);
+    for (int i = 0; i <= 448383; ++i)
+        counted(200);
+    skipped.skip(448384);
+    ASSERT_FALSE(counted == skipped);
+
+    const imaging::Picture original = distinctPicture(1024, 700);
+    for (bool mono : {false, true}) {
+        for (int threads : {2, 3}) {
+            imaging::setWorkerThreads(threads);
+            imaging::Picture p = original;
+            TjanPaintFX fx(seed);
+            if (mono)
+                fx.MonoNoise(Bitmap24(p), 200);
+            else
+                fx.ColorNoise(Bitmap24(p), 200);
+            SCOPED_TRACE(std::string(mono ? "mono, " : "colour, ") + std::to_string(threads) + " threads");
+            EXPECT_EQ(firstDifference(p, referenceNoise(original, 200, mono, seed)), "");
+            PaintRandom drawnInTurn(seed);
+            for (int i = 0; i < 1024 * 700 * (mono ? 1 : 3); ++i)
+                drawnInTurn(200);
+            EXPECT_TRUE(fx.random() == drawnInTurn);
         }
     }
 }
