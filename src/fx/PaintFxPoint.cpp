@@ -151,7 +151,7 @@ template <bool Lighten, bool Contrast>
 }
 
 // Lightness (when `lighten`), saturation, contrast (when `contrast`) of rows [begin, end).
-FX_WIDE_VECTORS void adjustRows(Bitmap24 picture, int begin, int end, PixelAdjust a, bool lighten, bool contrast)
+KORVANI_WIDE_VECTORS void adjustRows(Bitmap24 picture, int begin, int end, PixelAdjust a, bool lighten, bool contrast)
 {
     const int width = picture.width();
     for (int y = begin; y < end; ++y) {
@@ -168,7 +168,7 @@ FX_WIDE_VECTORS void adjustRows(Bitmap24 picture, int begin, int end, PixelAdjus
 }
 
 // The channel mean exceeds the threshold where sum > limit; 255 - c is c xor 255.
-FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int16_t limit)
+KORVANI_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int16_t limit)
 {
     const int width = picture.width();
     for (int y = begin; y < end; ++y) {
@@ -185,14 +185,14 @@ FX_WIDE_VECTORS void solarizeRows(Bitmap24 picture, int begin, int end, std::int
 
 // ClampByte(c + value - half) for each byte c and value of the noise; value - half first, so that
 // no sum leaves the int range.
-FX_WIDE_VECTORS void addNoise(std::uint8_t* __restrict bytes, const std::int32_t* __restrict values, int count, int half)
+KORVANI_WIDE_VECTORS void addNoise(std::uint8_t* __restrict bytes, const std::int32_t* __restrict values, int count, int half)
 {
     for (int i = 0; i < count; ++i)
         bytes[i] = ClampByte(bytes[i] + (values[i] - half));
 }
 
 // The same with one value for the three bytes of each pixel.
-FX_WIDE_VECTORS void addPixelNoise(std::uint8_t* __restrict px, const std::int32_t* __restrict values, int width, int half)
+KORVANI_WIDE_VECTORS void addPixelNoise(std::uint8_t* __restrict px, const std::int32_t* __restrict values, int width, int half)
 {
     for (int x = 0; x < width; ++x) {
         const int v = values[x] - half;

@@ -6,6 +6,7 @@
 
 #include "fx/Bitmap24.h"
 #include "imaging/ParallelRows.h"
+#include "imaging/WideVectors.h"
 
 #include <array>
 #include <cstdint>
@@ -26,13 +27,7 @@ constexpr std::array<T, kBlockBytes> channelMask(int channel)
 }
 
 // Loops that need byte shuffles (three-byte pixels taken apart and put together again) are only
-// fast with AVX2; marked ones are compiled twice and the processor's form is chosen at load time.
-// Integer loops give the same bytes in both forms.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define FX_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define FX_WIDE_VECTORS
-#endif
+// fast with AVX2, so they are marked KORVANI_WIDE_VECTORS.
 
 // floor(n / 3) for n <= 65535.
 constexpr std::uint16_t divide3(std::uint16_t n)

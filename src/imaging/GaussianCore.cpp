@@ -2,6 +2,7 @@
 #include "imaging/BoxPasses.h"
 #include "imaging/ParallelRows.h"
 #include "imaging/ScratchBuffer.h"
+#include "imaging/WideVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +38,6 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
-// The loops below run with AVX2 where the processor has it (chosen at load time), with SSE2
-// elsewhere. AVX2 alone brings no fused multiply-add, so every float operation rounds as written
-// and both forms give the same values.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KORVANI_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define KORVANI_WIDE_VECTORS
-#endif
 
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
 KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)

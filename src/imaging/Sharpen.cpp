@@ -2,6 +2,7 @@
 #include "imaging/GaussianCore.h"
 #include "imaging/ParallelRows.h"
 #include "imaging/RequirePicture.h"
+#include "imaging/WideVectors.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,12 +20,20 @@ double sigmaFor(int amount) { return amount > 0 ? kSharpenSigma : kSoftenSigma; 
 // softening (negative, so it moves toward the blur).
 int detailFactorFor(int amount) { return amount > 0 ? amount * 2 : amount; }
 
+// A value moved away from its blurred value; rounds to nearest, halves away from zero, so the
+// result is symmetric. Written without branches, so that loops of it run as vector code.
 inline uchar sharpened(int value, int blurred, int k)
 {
     const int detail = (value - blurred) * k;
-    // Rounds to nearest, halves away from zero, so the result is symmetric.
-    const int change = detail >= 0 ? (detail + 500) / 1000 : -((-detail + 500) / 1000);
-    return static_cast<uchar>(std::clamp(value + change, 0, 255));
+    const int size = static_cast<int>((static_cast<unsigned>(detail < 0 ? -detail : detail) + 500u) / 1000u);
+    const int changed = value + (detail < 0 ? -size : size);
+    return static_cast<uchar>(changed < 0 ? 0 : changed > 255 ? 255 : changed);
+}
+
+KORVANI_WIDE_VECTORS void sharpenValues(uchar* __restrict values, const uchar* __restrict blurred, int count, int k)
+{
+    for (int i = 0; i < count; ++i)
+        values[i] = sharpened(values[i], blurred[i], k);
 }
 
 } // namespace
@@ -44,6 +53,10 @@ void sharpenPicture(Picture& picture, int amount)
         for (int y = begin; y < end; ++y) {
             uchar* p = picture.scanLine(area.top() + y) + area.left() * bpp;
             const uchar* b = blurred.scanLine(y);
+            if (ch == bpp) {
+                sharpenValues(p, b, area.width() * bpp, k);
+                continue;
+            }
             for (int x = 0; x < area.width(); ++x, p += bpp, b += bpp)
                 for (int c = 0; c < ch; ++c)
                     p[c] = sharpened(p[c], b[c], k);
@@ -69,11 +82,9 @@ RowStreamOperation sharpenStream(int amount)
                 uchar* const blurred = blurredRow->data();
                 const int values = rows.width * 3;
                 // A row is still the picture's own when its smoothed form is done.
-                const GaussianRowStream::Sink intoTheRow{[&](int) { return blurred; }, [&](int y) {
-                                                             uchar* p = rows.top + y * rows.bytesPerLine;
-                                                             for (int i = 0; i < values; ++i)
-                                                                 p[i] = sharpened(p[i], blurred[i], k);
-                                                         }};
+                const GaussianRowStream::Sink intoTheRow{
+                    [&](int) { return blurred; },
+                    [&](int y) { sharpenValues(rows.top + y * rows.bytesPerLine, blurred, values, k); }};
                 return (*stream)->passRows(rows.available, intoTheRow);
             }};
 }
