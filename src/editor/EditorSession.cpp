@@ -12,12 +12,15 @@
 #include "editor/WorkingFileNames.h"
 #include "imaging/Codecs.h"
 #include "imaging/Geometry.h"
+#include "imaging/ParallelRows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <deque>
+#include <future>
 
 namespace editor {
 namespace {
@@ -243,6 +246,24 @@ bool EditorSession::refreshEntryThumbnail(FileListEntry& entry)
     return true;
 }
 
+bool EditorSession::listWithThumbnail(FileListEntry& entry, std::future<void>& thumbnail)
+{
+    bool made = true;
+    try {
+        thumbnail.get();
+    } catch (const std::exception&) {
+        made = false;
+    }
+    const QString numbered = nextFreeNumberedThumbnail(folders_->thumbFolder(), entry.workingFile);
+    if (!made || !QFile::copy(baseThumbnailPath(folders_->thumbFolder(), entry.workingFile), numbered)) {
+        QFile::remove(entry.workingFile);
+        return false;
+    }
+    entry.thumbnail = numbered;
+    entries_.push_back(entry);
+    return true;
+}
+
 bool EditorSession::appendEntry(const QString& workingFile, const QString& sourcePath)
 {
     FileListEntry entry{workingFile, QString(), displayNameFor(workingFile), sourcePath};
@@ -379,29 +400,59 @@ OpenResult EditorSession::readSeriesOf(const QString& folder, const QStringList&
     }
     folders_->clearWorkFolder();
     picturesDone_ = 0;
-    for (const QString& name : names) {
-        ++picturesDone_;
-        const QString source = sourceFolder_ + name;
-        if (isPictureFileName(name)) {
-            try {
-                const QString working = importInto(readFrom + name, &result.renamed);
-                if (appendEntry(working, source)) {
-                    workingFile_ = working;
-                } else {
-                    QFile::remove(working);
-                    ++result.skipped;
+    // The pictures are imported in order; their thumbnails, the slow part, are made by worker
+    // threads a few pictures ahead, and listed in order.
+    struct Imported {
+        QString name;
+        FileListEntry entry;
+        std::future<void> thumbnail; // invalid when the picture was not imported
+    };
+    const QString thumbs = folders_->thumbFolder();
+    const int ahead = std::max(1, imaging::workerThreads());
+    std::deque<Imported> imported;
+    qsizetype nextName = 0;
+    const auto importAhead = [&] {
+        for (; nextName < names.size() && qsizetype(imported.size()) < ahead; ++nextName) {
+            Imported next{names[nextName], {}, {}};
+            if (isPictureFileName(next.name)) {
+                try {
+                    const QString working = importInto(readFrom + next.name, &result.renamed);
+                    next.entry = FileListEntry{working, QString(), displayNameFor(working), sourceFolder_ + next.name};
+                    next.thumbnail = std::async(std::launch::async, [working, base = baseThumbnailPath(thumbs, working),
+                                                                     profile = displayProfileOf(next.entry)] {
+                        makeThumbnail(working, base, true, profile);
+                    });
+                } catch (const std::exception&) {
+                    next.entry.workingFile.clear();
                 }
-            } catch (const std::exception&) {
-                ++result.skipped;
             }
+            imported.push_back(std::move(next));
+        }
+    };
+    for (importAhead(); !imported.empty(); importAhead()) {
+        Imported current = std::move(imported.front());
+        imported.pop_front();
+        ++picturesDone_;
+        if (isPictureFileName(current.name)) {
+            if (current.thumbnail.valid() && listWithThumbnail(current.entry, current.thumbnail))
+                workingFile_ = current.entry.workingFile;
+            else
+                ++result.skipped;
         }
         if (progress)
-            progress(picturesDone_, pictureCount_, name);
+            progress(picturesDone_, pictureCount_, current.name);
         if (abort && abort()) {
             result.aborted = true;
             break;
         }
     }
+    // Pictures imported ahead of an abort are not listed: their files go again.
+    for (Imported& left : imported)
+        if (left.thumbnail.valid()) {
+            left.thumbnail.wait();
+            QFile::remove(baseThumbnailPath(thumbs, left.entry.workingFile));
+            QFile::remove(left.entry.workingFile);
+        }
     // Sources whose renamed twin was skipped are not worth a message.
     std::erase_if(result.renamed, [this](const RenamedSource& r) {
         return std::none_of(entries_.begin(), entries_.end(),

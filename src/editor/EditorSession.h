@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -323,6 +324,9 @@ private:
     QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed,
                        const imaging::Picture& decoded = {});
     bool appendEntry(const QString& workingFile, const QString& sourcePath);
+    // Lists an imported picture once its thumbnail, made elsewhere, is there; without one, its
+    // working file goes again and false is returned.
+    bool listWithThumbnail(FileListEntry& entry, std::future<void>& thumbnail);
     // Lists a new picture's working file as the selected entry with the new-picture flag; empty
     // (and the file removed) when it cannot be listed.
     QString listNewPicture(const QString& path);

@@ -104,6 +104,10 @@ TEST_F(OpenSeries, AbortKeepsWhatWasReadAndAnEmptyFolderChangesNothing)
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(displayNames(session()), (QStringList{"p0.jpg", "p1.jpg"}));
     EXPECT_EQ(session().currentIndex(), 0);
+    // Nothing of the pictures not read stays behind: no working file, no thumbnail.
+    for (const QString& folder : {session().workTempFolder(), session().thumbFolder()})
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            EXPECT_FALSE(file.contains("p2") || file.contains("p3") || file.contains("p4")) << file.toStdString();
 
     session().rotateWorkingPicture(editor::TurnRight);
     const QString before = session().workingFile();
