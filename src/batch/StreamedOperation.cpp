@@ -7,6 +7,33 @@
 
 namespace batch {
 
+namespace {
+
+// What `formFor` makes of the call once its arguments are read; nothing when they are not valid
+// or IN is stored turned (the usual run then reports or turns it as it does).
+template <class Form, class FormFor>
+std::optional<Form> streamedForm(VerbCall& call, const FormFor& formFor)
+{
+    try {
+        readArguments(call);
+        std::optional<Form> form = formFor(call);
+        const int orientation = imaging::pendingOrientation(call.text("IN"));
+        if (orientation >= 2 && orientation <= 8)
+            return std::nullopt;
+        return form;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void noteDamage(VerbCall& call, const std::string& damage)
+{
+    if (!damage.empty())
+        call.noteDamage(call.text("IN"), QString::fromStdString(damage));
+}
+
+} // namespace
+
 bool runInStrips(const StripOperationFor& strips, VerbCall& call)
 {
     const QString input = call.text("IN"), output = call.text("-o");
@@ -14,16 +41,8 @@ bool runInStrips(const StripOperationFor& strips, VerbCall& call)
     if (!row || row->format != imaging::FileFormat::Jpeg || row->saveCode != imaging::SaveJpeg
         || call.integer("--bits") != 24)
         return false;
-    std::optional<imaging::RowStreamOperation> operation;
-    int orientation = 1;
-    try {
-        readArguments(call);
-        operation = strips(call);
-        orientation = imaging::pendingOrientation(input);
-    } catch (...) {
-        return false;
-    }
-    if (!operation || (orientation >= 2 && orientation <= 8))
+    const std::optional<imaging::RowStreamOperation> operation = streamedForm<imaging::RowStreamOperation>(call, strips);
+    if (!operation)
         return false;
 
     std::string damage;
@@ -31,8 +50,7 @@ bool runInStrips(const StripOperationFor& strips, VerbCall& call)
         input, *operation, imaging::jpegQualityForFactor(call.integer("--qf")), &damage);
     if (!bytes)
         return false;
-    if (!damage.empty())
-        call.noteDamage(input, QString::fromStdString(damage));
+    noteDamage(call, damage);
     imaging::saveEncodedPicture(*bytes, output);
     if (!call.flag("--strip") && !imaging::hasCameraData(output))
         imaging::carryCameraData(input, output);
@@ -41,27 +59,17 @@ bool runInStrips(const StripOperationFor& strips, VerbCall& call)
 
 bool runScaledWhileDecoding(const std::function<Scaling(const VerbCall&)>& scalingFor, VerbCall& call)
 {
-    const QString input = call.text("IN");
     if (call.integer("--bits") != 24)
         return false;
-    int orientation = 1;
-    Scaling scaling;
-    try {
-        readArguments(call);
-        scaling = scalingFor(call);
-        orientation = imaging::pendingOrientation(input);
-    } catch (...) {
+    const std::optional<Scaling> scaling = streamedForm<Scaling>(call, scalingFor);
+    if (!scaling)
         return false;
-    }
-    if (orientation >= 2 && orientation <= 8)
-        return false;
-
     std::string damage;
-    const std::optional<imaging::Picture> scaled = imaging::loadJpegScaled(input, scaling.width, scaling.height, scaling.flags, &damage);
+    const std::optional<imaging::Picture> scaled =
+        imaging::loadJpegScaled(call.text("IN"), scaling->width, scaling->height, scaling->flags, &damage);
     if (!scaled)
         return false;
-    if (!damage.empty())
-        call.noteDamage(input, QString::fromStdString(damage));
+    noteDamage(call, damage);
     saveOutput(*scaled, call, imaging::SaveSettings{call.integer("--qf"), call.integer("--bits")});
     return true;
 }

@@ -172,16 +172,29 @@ Picture loadPictureFromData(const QByteArray& data, int bits, int denominator, q
     });
 }
 
+namespace {
+
+// The bytes of the file at `path` when it is a JPEG; nothing for other pictures.
+std::optional<QByteArray> readJpegFile(const QString& path)
+{
+    QByteArray data = readWholeFile(path);
+    if (data.isEmpty())
+        fail("the file is empty");
+    if (detectFormat(data) != FileFormat::Jpeg)
+        return std::nullopt;
+    return data;
+}
+
+} // namespace
+
 std::optional<QByteArray> transcodeJpegFile(const QString& path, const RowStreamOperation& operation, int quality,
                                             std::string* damage)
 {
     return reading(path, [&]() -> std::optional<QByteArray> {
-        const QByteArray data = readWholeFile(path);
-        if (data.isEmpty())
-            fail("the file is empty");
-        if (detectFormat(data) != FileFormat::Jpeg)
+        const std::optional<QByteArray> data = readJpegFile(path);
+        if (!data)
             return std::nullopt;
-        return codec::transcodeJpeg(data, operation, quality,
+        return codec::transcodeJpeg(*data, operation, quality,
                                     codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage});
     });
 }
@@ -192,14 +205,12 @@ std::optional<Picture> loadJpegScaled(const QString& path, int width, int height
     if (!bicubic && !(flags & SizeResample))
         return std::nullopt;
     return reading(path, [&]() -> std::optional<Picture> {
-        const QByteArray data = readWholeFile(path);
-        if (data.isEmpty())
-            fail("the file is empty");
-        if (detectFormat(data) != FileFormat::Jpeg)
+        const std::optional<QByteArray> data = readJpegFile(path);
+        if (!data)
             return std::nullopt;
         std::optional<scaling::RowScaler> scaler;
         const bool decoded = codec::decodeJpegStrips(
-            data, codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage},
+            *data, codec::DecodeRequest{24, 1, kDefaultMaxPicturePixels, damage},
             [&](int sourceWidth, int sourceHeight) {
                 if (sourceWidth == width && sourceHeight == height)
                     return;
