@@ -4,7 +4,6 @@
 #include "imaging/RequirePicture.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace imaging {
 
@@ -27,19 +26,10 @@ RowStreamOperation blurStream(int radius)
     radius = std::clamp(radius, 0, kBlurRadiusMaximum);
     if (radius == 0)
         return {};
-    auto stream = std::make_shared<std::unique_ptr<GaussianRowStream>>();
-    const double sigma = blurSigmaForRadius(radius);
-    return {[stream, sigma](const DecodedRows& rows) {
-                if (!*stream)
-                    *stream = std::make_unique<GaussianRowStream>(sigma, rows.width, rows.height);
-                return (*stream)->passColumns(rows.top, rows.bytesPerLine, rows.available);
-            },
-            [stream](const DecodedRows& rows) {
-                // Each row has been read before its smoothed row goes over it.
-                const GaussianRowStream::Sink overThePicture{[&](int y) { return rows.top + y * rows.bytesPerLine; },
-                                                             {}};
-                return (*stream)->passRows(rows.available, overThePicture);
-            }};
+    return gaussianRowStages(blurSigmaForRadius(radius), [](const DecodedRows& rows) {
+        // Each row has been read before its smoothed row goes over it.
+        return GaussianRowStream::Sink{[rows](int y) { return rows.top + y * rows.bytesPerLine; }, {}};
+    });
 }
 
 } // namespace imaging

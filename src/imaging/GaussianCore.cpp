@@ -38,7 +38,6 @@ ExtendedBox boxFor(double sigma)
 
 inline int clampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
-
 // Box pass down `rows` rows of `width` floats each; every column is an independent line.
 KORVANI_WIDE_VECTORS void boxColumns(const float* in, float* out, int rows, int width, const ExtendedBox& box, float* sum)
 {
@@ -257,6 +256,12 @@ namespace {
 constexpr int kChunkRows = 8 * kBlockRows;
 using Chunk = std::unique_ptr<uint16_t[]>;
 
+// Row y of the column passes' output, in its chunk.
+inline uint16_t* chunkRow(const std::vector<Chunk>& chunks, int y, int rowValues)
+{
+    return chunks[size_t(y / kChunkRows)].get() + static_cast<size_t>(y % kChunkRows) * rowValues;
+}
+
 // One strip of columns of the stream's column passes, from its last step up to `until`.
 KORVANI_WIDE_VECTORS void passStripColumns(BoxPasses<>& passes, int h, int until, const uchar* top,
                                            qsizetype bytesPerLine, int x0, int width, const std::vector<Chunk>& chunks,
@@ -264,10 +269,7 @@ KORVANI_WIDE_VECTORS void passStripColumns(BoxPasses<>& passes, int h, int until
 {
     passes.advance(
         h, until, [&](int y, float* o) { bytesToFloats(top + y * bytesPerLine + x0 * 3, o, width); },
-        [&](int y, const float* in) {
-            uint16_t* row = chunks[size_t(y / kChunkRows)].get() + static_cast<size_t>(y % kChunkRows) * rowValues;
-            floatsToFixed8(in, row + x0 * 3, width);
-        });
+        [&](int y, const float* in) { floatsToFixed8(in, chunkRow(chunks, y, rowValues) + x0 * 3, width); });
 }
 
 } // namespace
@@ -283,10 +285,7 @@ struct GaussianRowStream::State {
         }
     }
 
-    const uint16_t* midRow(int y) const
-    {
-        return chunks[size_t(y / kChunkRows)].get() + static_cast<size_t>(y % kChunkRows) * rowValues;
-    }
+    const uint16_t* midRow(int y) const { return chunkRow(chunks, y, rowValues); }
     int made(int steps) const { return std::clamp(steps - lag, 0, h); }
 
     Chunk takeChunk()
@@ -378,6 +377,19 @@ int GaussianRowStream::passRows(int made, const Sink& sink)
          ++s.chunksDone)
         s.giveBack(std::move(s.chunks[size_t(s.chunksDone)]));
     return s.done;
+}
+
+RowStreamOperation gaussianRowStages(double sigma, std::function<GaussianRowStream::Sink(const DecodedRows&)> sinkFor)
+{
+    auto stream = std::make_shared<std::unique_ptr<GaussianRowStream>>();
+    return {[stream, sigma](const DecodedRows& rows) {
+                if (!*stream)
+                    *stream = std::make_unique<GaussianRowStream>(sigma, rows.width, rows.height);
+                return (*stream)->passColumns(rows.top, rows.bytesPerLine, rows.available);
+            },
+            [stream, sinkFor = std::move(sinkFor)](const DecodedRows& rows) {
+                return (*stream)->passRows(rows.available, sinkFor(rows));
+            }};
 }
 
 Picture gaussianSmoothed(const Picture& picture, const QRect& area, double sigma)

@@ -4,6 +4,7 @@
 // sums in float, edges repeat the outermost pixel of the area. Cost does not depend on sigma.
 
 #include "imaging/Picture.h"
+#include "imaging/RowStream.h"
 
 #include <functional>
 #include <memory>
@@ -47,5 +48,10 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// The smoothing of a whole 24-bit picture as a two-stage row operation: the column passes while
+// decoding, the row passes before encoding, each smoothed row going to the sink `sinkFor` makes
+// for the rows at hand.
+RowStreamOperation gaussianRowStages(double sigma, std::function<GaussianRowStream::Sink(const DecodedRows&)> sinkFor);
 
 } // namespace imaging

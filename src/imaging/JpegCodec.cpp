@@ -119,14 +119,14 @@ bool startDecoding(Decoder& d, J_COLOR_SPACE outSpace, int denominator)
     return true;
 }
 
-// Decodes straight into the picture rows.
-bool readRows(Decoder& d, JSAMPROW* rows)
+// Decodes straight into the picture's rows, from the current row up to `until`; `rows[0]` is
+// row `first` (0 when `rows` holds every row of the picture).
+bool readRows(Decoder& d, JSAMPROW* rows, JDIMENSION first, JDIMENSION until)
 {
     if (setjmp(d.error.jump))
         return false;
-    while (d.info.output_scanline < d.info.output_height)
-        jpeg_read_scanlines(&d.info, rows + d.info.output_scanline,
-                            d.info.output_height - d.info.output_scanline);
+    while (d.info.output_scanline < until)
+        jpeg_read_scanlines(&d.info, rows + (d.info.output_scanline - first), until - d.info.output_scanline);
     return true;
 }
 
@@ -279,27 +279,7 @@ bool compress(Encoder& e, JSAMPROW* rows, int width, int height, int quality)
     throw ImagingError(std::string("the JPEG encoder failed (") + e.error.message + ")");
 }
 
-// Decodes the rows up to `until`; `rows` holds every row of the picture.
-bool readRowsUntil(Decoder& d, JSAMPROW* rows, JDIMENSION until)
-{
-    if (setjmp(d.error.jump))
-        return false;
-    while (d.info.output_scanline < until)
-        jpeg_read_scanlines(&d.info, rows + d.info.output_scanline, until - d.info.output_scanline);
-    return true;
-}
-
-// Decodes the rows from `first` up to `until` into `strip`, whose row 0 is row `first`.
-bool readStrip(Decoder& d, JSAMPROW* strip, JDIMENSION first, JDIMENSION until)
-{
-    if (setjmp(d.error.jump))
-        return false;
-    while (d.info.output_scanline < until)
-        jpeg_read_scanlines(&d.info, strip + (d.info.output_scanline - first), until - d.info.output_scanline);
-    return true;
-}
-
-// How far the decoding thread has come, for the encoding thread.
+// How far one thread has come (rows decoded, strips taken), for another that waits on it.
 class StripProgress {
 public:
     void publish(int rows)
@@ -388,7 +368,7 @@ std::optional<QByteArray> codec::transcodeJpeg(const QByteArray& data, const Row
         try {
             for (int read = 0; read < height && !progress.stopped();) {
                 const int until = std::min(height, read + kStripRows);
-                if (!readRowsUntil(d, rows.data(), JDIMENSION(until)))
+                if (!readRows(d, rows.data(), 0, JDIMENSION(until)))
                     break;
                 read = until;
                 progress.publish(runStage(operation.whileDecoding, until));
@@ -462,7 +442,7 @@ bool codec::decodeJpegStrips(const QByteArray& data, const DecodeRequest& reques
                 const int count = std::min(kStripRows, height - first);
                 for (int r = 0; r < count; ++r)
                     rows[size_t(r)] = strips[size_t(s % kStrips)].data() + r * bytesPerLine;
-                if (!readStrip(d, rows.data(), JDIMENSION(first), JDIMENSION(first + count)))
+                if (!readRows(d, rows.data(), JDIMENSION(first), JDIMENSION(first + count)))
                     break;
                 decodedRows.publish(first + count);
             }
@@ -532,7 +512,7 @@ Picture codec::decodeJpeg(const QByteArray& data, const DecodeRequest& request)
         std::vector<uchar> cmykRow(size_t(d.info.output_width) * 4);
         if (!readCmykRows(d, rows.data(), cmykRow.data(), outBits / 8))
             d.fail();
-    } else if (!readRows(d, rows.data())) {
+    } else if (!readRows(d, rows.data(), 0, d.info.output_height)) {
         d.fail();
     }
     if (d.error.damage[0] != '\0')

@@ -69,24 +69,15 @@ RowStreamOperation sharpenStream(int amount)
     amount = std::clamp(amount, kSharpenAmountMinimum, kSharpenAmountMaximum);
     if (amount == 0)
         return {};
-    auto stream = std::make_shared<std::unique_ptr<GaussianRowStream>>();
     auto blurredRow = std::make_shared<std::vector<uchar>>();
-    return {[stream, blurredRow, amount](const DecodedRows& rows) {
-                if (!*stream) {
-                    *stream = std::make_unique<GaussianRowStream>(sigmaFor(amount), rows.width, rows.height);
-                    blurredRow->resize(static_cast<size_t>(rows.width) * 3);
-                }
-                return (*stream)->passColumns(rows.top, rows.bytesPerLine, rows.available);
-            },
-            [stream, blurredRow, k = detailFactorFor(amount)](const DecodedRows& rows) {
-                uchar* const blurred = blurredRow->data();
-                const int values = rows.width * 3;
-                // A row is still the picture's own when its smoothed form is done.
-                const GaussianRowStream::Sink intoTheRow{
-                    [&](int) { return blurred; },
-                    [&](int y) { sharpenValues(rows.top + y * rows.bytesPerLine, blurred, values, k); }};
-                return (*stream)->passRows(rows.available, intoTheRow);
-            }};
+    return gaussianRowStages(sigmaFor(amount), [blurredRow, k = detailFactorFor(amount)](const DecodedRows& rows) {
+        blurredRow->resize(static_cast<size_t>(rows.width) * 3);
+        uchar* const blurred = blurredRow->data();
+        // A row is still the picture's own when its smoothed form is done.
+        return GaussianRowStream::Sink{[blurred](int) { return blurred; }, [rows, blurred, k](int y) {
+                                           sharpenValues(rows.top + y * rows.bytesPerLine, blurred, rows.width * 3, k);
+                                       }};
+    });
 }
 
 } // namespace imaging
