@@ -232,35 +232,22 @@ void EditorSession::clearList()
 
 bool EditorSession::refreshEntryThumbnail(FileListEntry& entry)
 {
-    const QString thumbs = folders_->thumbFolder();
-    const QString base = baseThumbnailPath(thumbs, entry.workingFile);
-    const QString numbered = nextFreeNumberedThumbnail(thumbs, entry.workingFile);
     try {
-        makeThumbnail(entry.workingFile, base, true, displayProfileOf(entry));
+        makeThumbnail(entry.workingFile, baseThumbnailPath(folders_->thumbFolder(), entry.workingFile), true,
+                      displayProfileOf(entry));
     } catch (const std::exception&) {
         return false;
     }
-    if (!QFile::copy(base, numbered))
-        return false;
-    entry.thumbnail = numbered;
-    return true;
+    return numberThumbnail(entry);
 }
 
-bool EditorSession::listWithThumbnail(FileListEntry& entry, std::future<void>& thumbnail)
+bool EditorSession::numberThumbnail(FileListEntry& entry)
 {
-    bool made = true;
-    try {
-        thumbnail.get();
-    } catch (const std::exception&) {
-        made = false;
-    }
-    const QString numbered = nextFreeNumberedThumbnail(folders_->thumbFolder(), entry.workingFile);
-    if (!made || !QFile::copy(baseThumbnailPath(folders_->thumbFolder(), entry.workingFile), numbered)) {
-        QFile::remove(entry.workingFile);
+    const QString thumbs = folders_->thumbFolder();
+    const QString numbered = nextFreeNumberedThumbnail(thumbs, entry.workingFile);
+    if (!QFile::copy(baseThumbnailPath(thumbs, entry.workingFile), numbered))
         return false;
-    }
     entry.thumbnail = numbered;
-    entries_.push_back(entry);
     return true;
 }
 
@@ -423,7 +410,8 @@ OpenResult EditorSession::readSeriesOf(const QString& folder, const QStringList&
                         makeThumbnail(working, base, true, profile);
                     });
                 } catch (const std::exception&) {
-                    next.entry.workingFile.clear();
+                    if (!next.entry.workingFile.isEmpty()) // imported, but its thumbnail could not start
+                        QFile::remove(next.entry.workingFile);
                 }
             }
             imported.push_back(std::move(next));
@@ -433,11 +421,22 @@ OpenResult EditorSession::readSeriesOf(const QString& folder, const QStringList&
         Imported current = std::move(imported.front());
         imported.pop_front();
         ++picturesDone_;
-        if (isPictureFileName(current.name)) {
-            if (current.thumbnail.valid() && listWithThumbnail(current.entry, current.thumbnail))
+        if (current.thumbnail.valid()) {
+            bool made = true;
+            try {
+                current.thumbnail.get();
+            } catch (const std::exception&) {
+                made = false;
+            }
+            if (made && numberThumbnail(current.entry)) {
+                entries_.push_back(current.entry);
                 workingFile_ = current.entry.workingFile;
-            else
+            } else {
+                QFile::remove(current.entry.workingFile);
                 ++result.skipped;
+            }
+        } else if (isPictureFileName(current.name)) {
+            ++result.skipped; // not imported
         }
         if (progress)
             progress(picturesDone_, pictureCount_, current.name);

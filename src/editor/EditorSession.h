@@ -33,7 +33,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -324,9 +323,8 @@ private:
     QString importInto(const QString& sourcePath, std::vector<RenamedSource>* renamed,
                        const imaging::Picture& decoded = {});
     bool appendEntry(const QString& workingFile, const QString& sourcePath);
-    // Lists an imported picture once its thumbnail, made elsewhere, is there; without one, its
-    // working file goes again and false is returned.
-    bool listWithThumbnail(FileListEntry& entry, std::future<void>& thumbnail);
+    // Gives the entry its numbered copy of the thumbnail made for its working file.
+    bool numberThumbnail(FileListEntry& entry);
     // Lists a new picture's working file as the selected entry with the new-picture flag; empty
     // (and the file removed) when it cannot be listed.
     QString listNewPicture(const QString& path);
